@@ -1,0 +1,52 @@
+#pragma once
+// The string's global state: parameters, per-point arrays, time, the far end's
+// delay ring, the trace buffers and the options. Point 1 is the driven end,
+// points 2..N move freely, point N+1 is the far end; spring i joins i and i+1.
+#include <cstdint>
+#include "platform/Types.h"
+
+constexpr int16_t maxMasses = 50;
+constexpr int16_t pointLast = maxMasses + 1;  // per-point arrays use 1..51
+using PointArray = Real[pointLast + 1];       // entry 0 unused
+constexpr int16_t ringLength = 401;
+constexpr int16_t sampleLength = 201;
+
+// The string and the pulse.
+extern int16_t massCount;
+extern Real spacing;
+extern Real leftMass, rightMass;
+extern Real leftStiffness, rightStiffness;
+extern Real leftRestLength, rightRestLength;
+extern Real barWidth;
+extern Real dt;
+extern Real pulseAmplitude;  // m
+extern Real pulseDuration;   // s
+extern int16_t delaySteps;
+extern Real crossingTime;    // s, the far end's lag behind point N
+
+// Per-point arrays.
+extern PointArray posX, posY, velX, velY, accX, accY;
+extern PointArray masses, stiffness, restLength;
+
+// Time and counters.
+extern Real simTime;
+extern int16_t ringIndex;
+extern int16_t sampleIndex;
+extern bool pulseEnded;
+
+// 401-entry arrays.
+extern RealArray sampleAxis, trace1, trace2;
+extern RealArray ringX, ringY, ringVX, ringVY;
+
+// Options.
+extern int16_t solutionMethod;  // 1 midpoint ("Euler"), 2 no motion ("Verlet")
+extern int16_t plotType;        // 1 energy graph, 2 time dependencies
+extern int16_t atomIndex1, atomIndex2;
+extern int16_t curveType1, curveType2;  // 1 y, 2 vy, 3 ay
+extern int16_t displayEvery;
+
+// Displacement range of the cartoon and the y graph, mm.
+extern Real graphYMax, graphYMin;
+
+void SetDefaults();
+void FillSampleAxis();

@@ -1,0 +1,52 @@
+#pragma once
+// The headless backend: the same framebuffer as the window, a script of input
+// events, a virtual clock (Delay does not sleep), beeps and console lines recorded,
+// pages written as PNG. What the tests drive.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Selects the headless backend and resets every piece of platform state: pages,
+// graphics settings, key queue, mouse, heap (default size), clock, recordings, script.
+void UseHeadlessBackend();
+
+// Script events are taken one at a time whenever the program polls (KeyPressed,
+// ReadKey, the mouse driver) and finds nothing pending.
+void ScriptKey(unsigned char c);              // one character
+void ScriptText(std::string_view text);       // one event per character
+void ScriptExtendedKey(unsigned char scan);   // 0 then the scan code
+void ScriptMouseMove(int x, int y);
+void ScriptMousePress();
+void ScriptMouseRelease();
+void ScriptClick(int x, int y);               // move, press, release
+void ScriptIdle(int polls);                   // that many polls find nothing
+// A key and a mouse release that arrive together, seen in the same poll.
+void ScriptKeyWithRelease(unsigned char c);
+
+// Thrown when the script is used up and the program polls again with nothing
+// pending: the run ends instead of waiting forever.
+struct ScriptExhausted {};
+
+// Runs a program's entry under the headless backend; returns its halt code, or -1
+// when the script ran out first.
+int RunHeadless(void (*program)());
+
+// Configuration.
+void SetHeadlessMousePresent(bool present);
+void SetHeadlessDate(uint16_t year, uint16_t month, uint16_t day);
+void SetHeadlessDisplayAvailable(bool available);  // false: InitGraph fails
+
+// Recordings.
+struct ToneRecord {
+  int hz;
+  uint32_t startMs;
+  uint32_t durationMs;
+};
+const std::vector<ToneRecord>& RecordedTones();
+const std::vector<std::string>& ConsoleLines();
+uint32_t VirtualMillis();
+uint32_t PollCount();
+int MouseShowCounter();  // the driver's counter: 0 means the cursor is visible
+
+bool WritePagePng(int page, const std::string& path);  // palette expanded to RGB

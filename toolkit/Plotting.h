@@ -1,0 +1,18 @@
+#pragma once
+// World lines, axes with ticks and labels, curves, autoscaling, viewport captions.
+#include <cstdint>
+#include <string_view>
+#include "platform/Types.h"
+
+using LabelPosition = uint8_t;
+constexpr LabelPosition labelLeft = 0;    // left of the viewport, upward
+constexpr LabelPosition labelRight = 1;   // right of the viewport, upward
+constexpr LabelPosition labelAbove = 2;
+constexpr LabelPosition labelBelow = 3;
+constexpr LabelPosition labelInside = 4;  // inside, near the top edge
+
+void WorldLine(Real x1, Real y1, Real x2, Real y2);
+void DrawAxes(Real xCross, Real yCross, Real xTic, Real yTic);
+void PlotCurve(const RealArray& x, const RealArray& y, int16_t n);
+void AutoScale(int16_t sNum, const RealArray& x, const RealArray& y, int16_t n);
+void ViewportLabel(LabelPosition position, std::string_view text);
