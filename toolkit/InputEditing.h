@@ -6,6 +6,9 @@
 #include "toolkit/InputTemplates.h"
 
 void RunInputScreen(InputScreen& screen);
+// The same run with the cursor starting on field `startField` (used to send the user
+// back to a refused value); a startField that is not a field or button starts on the first.
+void RunInputScreenFrom(InputScreen& screen, int16_t startField);
 bool LeftWithEscape(const InputScreen& screen);
 Real ReadNumber(const InputScreen& screen, int16_t k);
 // ReadNumber that also tells whether the text was a number in a number field
