@@ -31,3 +31,7 @@ void CellToPixel(int16_t column, int16_t row, int16_t& x, int16_t& y);
 void DrawCellText(int16_t column, int16_t row, std::string_view text);
 void DrawCellBox(int16_t column, int16_t row, int16_t width, int16_t color);
 void DrawOptionButton(int16_t column, int16_t row, bool filled);
+
+// Puts the InputPort, the colours above (and textColor) and templateLines back to
+// their initial values, so that several programs can run in one process.
+void ResetInputState();
