@@ -1,0 +1,88 @@
+// The introduction and the menu help screen: two fixed text screens made of
+// labels only, drawn with the input-screen machinery.
+#include "shell/HelpScreens.h"
+
+#include "shell/MainProgram.h"
+#include "toolkit/InputDrawing.h"
+#include "toolkit/Menus.h"
+#include "toolkit/Screen.h"
+
+InputScreen helpScreen1;
+InputScreen helpScreen2;
+
+namespace {
+
+constexpr int16_t helpScreen1Lines = 16;
+constexpr int16_t helpScreen2Lines = 13;
+
+// Template rows as stored; blanks outside the quotes keep the columns of the
+// labels, and an empty string is an empty row.
+const char* const introductionText[helpScreen1Lines + 1] = {
+    nullptr,
+    " \"                        VENTARIS\"                   ",
+    " \"                    VENTARIS development team\"",
+    "",
+    " \"This program calculates the motion of a set of masses connected by springs.\"",
+    " \"It displays a cartoon of the masses and the springs as their positions\" ",
+    " \"change. You may choose to observe the energies of the masses and springs,\"",
+    " \"or to plot positions or velocities of specfic masses as functions of time.\" ",
+    " \"You may also choose one of two different solution methods: Euler or\"",
+    " \"Verlet.\"",
+    "  \"------------------------------------------------------------------------\"",
+    " \"Select any menu item by using the mouse, or by typing the first letter of\"",
+    " \"its name.  Alternatively highlight it by moving the arrow keys, and then\"",
+    " \"activate your choice by pressing <Enter>.  \"",
+    "",
+    " \"For information on what each menu item does, highlight Help on the menu\"",
+    " \"and press <Enter>.\"",
+};
+
+const char* const menuHelpText[helpScreen2Lines + 1] = {
+    nullptr,
+    " \"  The menu selections on the main menu have the following meanings:\"",
+    "",
+    " \"  SET DATA: Brings up a data input screen that lets you set system  \"",
+    " \"         parameters and choose options.  Use cursor keys to select  \"",
+    " \"         a field.  Overtype to change numerical fields.  Use space  \"",
+    " \"         to toggle option buttons. (Filled = selected)       \"",
+    " \"  GRAPHS: Performs the calculation and displays graphs of position,  \"",
+    " \"         velocity, and the energies -- kinetic, potential, and total.\"",
+    " \"  OPTIONS: Available ony when the graphs or phase plot are displayed.\"",
+    " \"         Select any point with the mouse.  The coordinates of that\" ",
+    " \"         point will be displayed at the top of the screen.\" ",
+    " \"  HELP:  Displays this screen. \"",
+    " \"  QUIT:  Ends the program and returns to DOS or to Turbo.   \"",
+};
+
+// Both help screens sit below the top strip, which stays free for the menu bar
+// and the message line.
+void ParseHelpScreen(InputScreen& screen, const char* const* text, int16_t lineCount) {
+  DefineInputPort(0.0, 1.0, 0.0, 0.92);
+  for (int16_t i = 1; i <= lineCount; i++) {
+    templateLines[i] = text[i];
+  }
+  ParseInputScreen(screen, lineCount);
+}
+
+}  // namespace
+
+void BuildHelpScreen1() { ParseHelpScreen(helpScreen1, introductionText, helpScreen1Lines); }
+
+void BuildHelpScreen2() { ParseHelpScreen(helpScreen2, menuHelpText, helpScreen2Lines); }
+
+// The introduction stays on screen under the main menu while the first choice
+// is made; that choice becomes the program's first state.
+void ShowIntroduction() {
+  ClearScreen();
+  DrawInputScreen(helpScreen1);
+  RunMenu(mainMenu);
+  ShowMessage("");
+}
+
+void ShowMenuHelp() {
+  ClearScreen();
+  ShowMessage("Press <Enter> to return to the menu.");
+  DrawInputScreen(helpScreen2);
+  WaitKey();
+  ShowMessage("");
+}
