@@ -39,3 +39,8 @@ void DrawCaptionBox(int16_t x, int16_t y, int16_t highlight, std::string_view ca
 void DrawDateBox();
 std::string DateText();
 std::string NumToStr(Real x, int16_t width, int16_t decimals);
+
+// Puts every setting, table and flag of the screen toolkit base (this file, the
+// viewports and scales, the mouse) back to its initial value, so that several
+// programs can run one after another in one process.
+void ResetScreenSettings();
