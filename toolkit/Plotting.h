@@ -1,6 +1,7 @@
 #pragma once
 // World lines, axes with ticks and labels, curves, autoscaling, viewport captions.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include "platform/Types.h"
 
@@ -16,3 +17,8 @@ void DrawAxes(Real xCross, Real yCross, Real xTic, Real yTic);
 void PlotCurve(const RealArray& x, const RealArray& y, int16_t n);
 void AutoScale(int16_t sNum, const RealArray& x, const RealArray& y, int16_t n);
 void ViewportLabel(LabelPosition position, std::string_view text);
+
+// The text of the tick label at `value` on an axis whose ticks are `tic` apart:
+// the number with as many decimals as the tick size needs, right-aligned (x in 3,
+// y in 4 characters; 4 for both above 10), cut to 5 characters.
+std::string TickLabel(Real value, Real tic, bool yAxis);
