@@ -7,7 +7,7 @@ setup:
 	./scripts/setup.sh
 
 release: setup
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVENTARIS_TESTS=OFF
 	cmake --build build -j $(JOBS)
 
 run: release

@@ -10,6 +10,7 @@ for b in build/bench/bench_*; do
 done
 for s in bench/*.sh; do
   [ -f "$s" ] || continue
+  case "$s" in *fuzz_campaign.sh) continue ;; esac  # long campaign: run by hand
   echo "== $s"
   bash "$s" build/ventaris
 done

@@ -1,0 +1,90 @@
+#include "tests/robustness/Campaign.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "platform/Graphics.h"
+#include "platform/headless/Headless.h"
+#include "tests/robustness/RandomInput.h"
+
+// Present only in sanitized builds.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
+namespace {
+
+std::string currentBase;  // output path of the seed being run, without extension
+std::atomic<bool> runActive{false};
+std::atomic<uint32_t> runSerial{0};
+
+void WriteScreens(const std::string& base) {
+  WritePagePng(VisualPage(), base + "-visual.png");
+  WritePagePng(ActivePage(), base + "-active.png");
+}
+
+// Called by the sanitizers before they end the process.
+void OnSanitizerDeath() {
+  if (runActive) WriteScreens(currentBase);
+}
+
+// A run that neither polls nor ends for this long is reported as a hang.
+constexpr int hangSeconds = 60;
+
+void WatchForHangs() {
+  uint32_t lastPolls = 0;
+  uint32_t lastSerial = 0;
+  int stillSeconds = 0;
+  for (;;) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    uint32_t polls = PollCount();
+    uint32_t serial = runSerial;
+    bool progressed = polls != lastPolls || serial != lastSerial || !runActive;
+    stillSeconds = progressed ? 0 : stillSeconds + 1;
+    lastPolls = polls;
+    lastSerial = serial;
+    if (stillSeconds >= hangSeconds) {
+      std::fprintf(stderr, "HANG: no poll for %d s; input sequence in %s.txt\n", hangSeconds,
+                   currentBase.c_str());
+      std::fflush(stderr);
+      std::_Exit(3);
+    }
+  }
+}
+
+void StartWatchdogOnce() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  if (__sanitizer_set_death_callback != nullptr) __sanitizer_set_death_callback(OnSanitizerDeath);
+  std::thread(WatchForHangs).detach();
+}
+
+}  // namespace
+
+CampaignResult RunCampaign(uint32_t firstSeed, int seeds, int eventsPerSeed, const std::string& outDir) {
+  StartWatchdogOnce();
+  CampaignResult result;
+  for (int i = 0; i < seeds; i++) {
+    uint32_t seed = firstSeed + static_cast<uint32_t>(i);
+    std::vector<InputEvent> events = RandomEvents(seed, eventsPerSeed);
+    AppendQuitTail(events);
+    currentBase = outDir + "/fuzz-seed-" + std::to_string(seed);
+    { std::ofstream(currentBase + ".txt") << "seed " << seed << "\n" << DescribeEvents(events); }
+    runSerial++;
+    runActive = true;
+    RunOutcome outcome = RunProgramOn(events);
+    runActive = false;
+    result.runs++;
+    result.events += static_cast<long>(events.size());
+    if (outcome.verdict == RunVerdict::Quit) {
+      std::remove((currentBase + ".txt").c_str());
+    } else {
+      WriteScreens(currentBase);
+      result.failures.push_back("seed " + std::to_string(seed) + ": " + outcome.detail);
+    }
+  }
+  return result;
+}
