@@ -11,6 +11,9 @@ void Animate(char startKey);
 void FlipPages();
 void PrepareAnimationPages(int16_t vNum);
 void EndAnimationPages();
+// One displayed frame of Animate: displayEvery steps, a trace sample, the cartoon
+// and the graphs; with flip, the pages are flipped afterwards.
+void AnimationFrame(bool flip);
 // Draws the whole graph screen with the current state on the active page
 // (frame, axes, cartoon and graphs) without advancing the model.
 void ShowGraphScreen();

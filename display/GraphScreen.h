@@ -2,6 +2,7 @@
 // Layout, world ranges, ticks and axis texts of the graph screen, and its static frame.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include "platform/Types.h"
 
 extern Real yTick;       // mm
@@ -12,7 +13,29 @@ struct AxisTexts {
 extern AxisTexts scaleNames[7];  // 1..6
 extern AxisTexts scaleUnits[7];  // xName/yName hold xUnit/yUnit
 
+// Viewports of the graph screen; scales 1..3 are those of the time graphs' quantities.
+constexpr int16_t timeGraph1Viewport = 1;
+constexpr int16_t timeGraph2Viewport = 2;
+constexpr int16_t cartoonViewport = 5;
+constexpr int16_t energyViewport = 6;
+constexpr int16_t cartoonScale = 5;
+constexpr int16_t energyScale = 6;
+constexpr int16_t timeAxisScale = 7;
+
 void SetUpGraphScreen();
 Real RoundRangeUp(Real& limit);
 void DrawGraphScreen();
 void DrawTimeGraphAxes(int16_t quantity);
+
+// The number of masses the drawings show: massCount kept within the point arrays.
+int16_t ShownMassCount();
+// The scale of a time graph's quantity (1 y, 2 vy, 3 ay); a curve type without a
+// scale of its own is shown on the y scale.
+int16_t QuantityScale(int16_t curveType);
+// A caption of a fixed text followed by a number, put together without the heap
+// (it is drawn every frame), written with ViewportLabel inside the top edge.
+void NumberCaption(std::string_view prefix, Real value, int16_t width, int16_t decimals);
+
+// Restores the displays' globals (ranges, axis texts, page state, options screen)
+// to their initial values, for tests that run several programs in one process.
+void ResetDisplayState();

@@ -1,0 +1,163 @@
+// The animation loop. Each displayed frame advances the model by displayEvery
+// steps, takes one trace sample and redraws the cartoon and the graphs.
+//
+// Go double-buffers on the two display pages: the static screen is copied once to
+// the other page through a strip buffer from the heap, then every frame is drawn on
+// the hidden page and shown by a flip. Step draws a single frame straight onto the
+// visible page 0.
+//
+//   state                    active  visible  drawingOnPageZero
+//   idle                     0       0        true
+//   after the preparation    0       1        true
+//   after an odd frame       1       0        false
+//   after an even frame      0       1        true
+#include "display/Animation.h"
+
+#include <algorithm>
+
+#include "display/Cartoon.h"
+#include "display/GraphScreen.h"
+#include "display/Graphs.h"
+#include "model/ModelState.h"
+#include "model/Samples.h"
+#include "model/Stepping.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "toolkit/Screen.h"
+#include "toolkit/Viewports.h"
+
+bool drawingOnPageZero = true;
+HeapMark stripHeapMark = 0;
+
+namespace {
+
+constexpr int16_t frameColor = 7;
+
+// The widest strip, a half, a third, a quarter ... of the screen, whose image fits
+// into the largest free block; 0 when not even a strip one column wide fits.
+int StripWidth(uint32_t& size) {
+  const int32_t free = MaxAvail();
+  const int columns = GetMaxX() + 1;
+  for (int d = 2; d <= columns; ++d) {
+    const int w = columns / d;
+    size = ImageSize(0, 0, w, GetMaxY());
+    if (size > 0 && static_cast<int32_t>(size) < free) return w;
+  }
+  return 0;
+}
+
+[[noreturn]] void NotEnoughMemory() {
+  StopGraphics();
+  WriteLn("Not enough memory for animation");
+  Halt(0);
+}
+
+// Copies every column of the drawing page onto the other page, strip by strip
+// from the left.
+void CopyScreenToOtherPage(void* buffer, int stripWidth) {
+  const int drawingPage = drawingOnPageZero ? 0 : 1;
+  const int otherPage = 1 - drawingPage;
+  const int maxX = GetMaxX();
+  for (int left = 0; left <= maxX; left += stripWidth) {
+    const int right = std::min(left + stripWidth, maxX + 1) - 1;
+    GetImage(left, 0, right, GetMaxY(), buffer);
+    SetActivePage(otherPage);
+    PutImage(left, 0, buffer, NormalPut);
+    SetActivePage(drawingPage);
+  }
+}
+
+// On both pages: the viewport cleared with a one-pixel frame just outside it, which
+// the per-frame clearing of the viewport leaves standing.
+void FrameViewportOnBothPages(int16_t vNum) {
+  for (int pass = 0; pass < 2; ++pass) {
+    const ViewportRec& v = viewports[vNum];
+    SetViewPort(v.left - 1, v.top - 1, v.right + 1, v.bottom + 1, true);
+    ClearViewPort();
+    Rectangle(0, 0, v.right - v.left + 2, v.bottom - v.top + 2);
+    SetViewPort(v.left, v.top, v.right, v.bottom, true);
+    FlipPages();
+  }
+}
+
+// The model time advances before each step.
+void AdvanceModel() {
+  for (int i = 1; i <= displayEvery; ++i) {
+    simTime = simTime + dt;
+    Step();
+  }
+  RecordSample();
+}
+
+}  // namespace
+
+void AnimationFrame(bool flip) {
+  AdvanceModel();
+  DrawStringCartoon();
+  DrawGraphs();
+  SelectViewport(cartoonViewport);
+  if (flip) FlipPages();  // also clears the cartoon on the page drawn next
+}
+
+void Animate(char startKey) {
+  DrawGraphScreen();
+  const bool stepping = startKey == stepKey;
+  SetColor(frameColor);
+  if (stepping) {
+    FillViewport(cartoonViewport);
+  } else {
+    ShowMessage("Press <ESC> to stop animation");
+    SetColor(frameColor);
+    PrepareAnimationPages(cartoonViewport);
+  }
+  char key = startKey;
+  do {
+    AnimationFrame(!stepping);
+    if (KeyPressed()) key = static_cast<char>(ReadKey());  // one character per frame
+  } while (key != stepKey);
+  if (stepping) return;  // the frame stays on the visible page 0
+  // Page 0 shows the final state whichever page held the last frame.
+  EndAnimationPages();
+  DrawStringCartoon();
+  DrawGraphs();
+  ShowMessage("");
+}
+
+void FlipPages() {
+  if (drawingOnPageZero) {
+    SetVisualPage(0);
+    SetActivePage(1);
+  } else {
+    SetVisualPage(1);
+    SetActivePage(0);
+  }
+  drawingOnPageZero = !drawingOnPageZero;
+  ClearViewPort();
+}
+
+void PrepareAnimationPages(int16_t vNum) {
+  SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
+  uint32_t size = 0;
+  const int stripWidth = StripWidth(size);
+  Mark(stripHeapMark);
+  void* buffer = nullptr;
+  if (stripWidth > 0) GetMem(buffer, size);
+  if (buffer == nullptr) NotEnoughMemory();
+  CopyScreenToOtherPage(buffer, stripWidth);
+  FrameViewportOnBothPages(vNum);
+}
+
+void EndAnimationPages() {
+  SetActivePage(0);
+  SetVisualPage(0);
+  drawingOnPageZero = true;
+  Release(stripHeapMark);
+}
+
+void ShowGraphScreen() {
+  DrawGraphScreen();
+  SetColor(frameColor);
+  FillViewport(cartoonViewport);
+  DrawStringCartoon();
+  DrawGraphs();
+}

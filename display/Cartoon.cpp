@@ -1,0 +1,64 @@
+// The picture of the string in viewport 5: springs as lines, the moving masses as
+// balls coloured by half, the followed masses in yellow, and the time caption.
+// Point 1 (the driven end) and point N+1 (the far end) show only as the ends of
+// the first and the last spring.
+#include "display/Cartoon.h"
+
+#include "display/GraphScreen.h"
+#include "model/ModelState.h"
+#include "platform/Graphics.h"
+#include "platform/Numeric.h"
+#include "toolkit/Plotting.h"
+#include "toolkit/Viewports.h"
+
+namespace {
+
+constexpr int16_t springColor = 7;
+constexpr int16_t leftHalfColor = 9;
+constexpr int16_t rightHalfColor = 12;
+constexpr int16_t followedColor = 14;
+constexpr Real ballRadius = 3.0;  // pixels, horizontal
+
+// A followed atom is painted only when it is one of the moving masses 2..N.
+void DrawFollowedMass(int16_t atomIndex, int16_t n) {
+  if (atomIndex > 1 && atomIndex <= n) {
+    DrawMass(posX[atomIndex], posY[atomIndex], ballRadius, followedColor);
+  }
+}
+
+}  // namespace
+
+void DrawStringCartoon() {
+  SelectViewport(cartoonViewport);
+  SelectScale(cartoonScale);
+  SetColor(springColor);
+  NumberCaption("Time: ", simTime, 0, 3);
+  // The caption leaves the viewport unclipped; a ball held at the edge by the
+  // clamping of WorldToPixel must not spill over the frame.
+  SelectViewport(cartoonViewport);
+  const int16_t n = ShownMassCount();
+  for (int16_t i = 1; i <= n; ++i) {
+    WorldLine(posX[i], 1000 * posY[i], posX[i + 1], 1000 * posY[i + 1]);
+  }
+  const int16_t half = (n + 1) / 2;
+  for (int16_t i = 2; i <= half; ++i) DrawMass(posX[i], posY[i], ballRadius, leftHalfColor);
+  for (int16_t i = half + 1; i <= n; ++i) DrawMass(posX[i], posY[i], ballRadius, rightHalfColor);
+  if (plotType == 2) {
+    DrawFollowedMass(atomIndex1, n);
+    DrawFollowedMass(atomIndex2, n);
+  }
+}
+
+// A round ball on a screen whose pixels are not square: the vertical radius is the
+// horizontal one scaled by the pixel aspect ratio (width over height).
+void DrawMass(Real x, Real y, Real radius, int16_t color) {
+  uint16_t xAsp = 1, yAsp = 1;
+  GetAspectRatio(xAsp, yAsp);
+  int16_t px = 0, py = 0;
+  WorldToPixel(x, 1000 * y, px, py);
+  SetColor(color);
+  SetFillStyle(SolidFill, color);
+  const int32_t rx = TruncToInt(radius);
+  const int32_t ry = yAsp == 0 ? rx : TruncToInt(radius * xAsp / yAsp);
+  FillEllipse(px, py, rx, ry);
+}

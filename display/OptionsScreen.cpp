@@ -1,0 +1,108 @@
+// The options screen: the plot type, the two followed atoms and their quantities,
+// the steps per displayed frame and the solution method.
+//
+// The fields, in template order: 1 plot type, 2 atom number of graph 1, 3 its
+// type, 4 atom number of graph 2, 5 its type, 6 display every, 7 solution method.
+// Values are rounded half to even and judged before any option changes; a refused
+// field keeps the screen open with the cursor on it.
+#include "display/OptionsScreen.h"
+
+#include "model/ModelState.h"
+#include "platform/Numeric.h"
+#include "toolkit/InputDrawing.h"
+#include "toolkit/InputEditing.h"
+#include "toolkit/Screen.h"
+
+InputScreen optionsScreen;
+
+namespace {
+
+constexpr int16_t optionsLineCount = 15;
+constexpr int16_t optionsFieldCount = 7;
+
+// The allowed values of each field and the message for any other.
+struct FieldRange {
+  int32_t low;
+  int32_t high;
+  const char* message;
+};
+constexpr FieldRange fieldRanges[optionsFieldCount + 1] = {
+    {0, 0, ""},
+    {1, 2, "Plot type must be 1 or 2"},
+    {0, maxMasses, "Atom numbers must be from 0 to 50"},
+    {1, 3, "Curve types must be from 1 to 3"},
+    {0, maxMasses, "Atom numbers must be from 0 to 50"},
+    {1, 3, "Curve types must be from 1 to 3"},
+    {1, 1000, "Display every must be from 1 to 1000"},
+    {1, 2, "Solution method must be 1 or 2"},
+};
+
+// Reads every field; on the first one that is not a number or out of range, the
+// message stays on the message line with a beep, and badField names it.
+bool ReadOptionFields(int32_t (&values)[optionsFieldCount + 1], int16_t& badField) {
+  for (int16_t k = 1; k <= optionsFieldCount; ++k) {
+    bool ok = false;
+    const Real value = ReadNumberChecked(optionsScreen, k, ok);
+    badField = k;
+    if (!ok) return false;  // ReadNumber's own message and beep
+    values[k] = RoundHalfEven(value);
+    const FieldRange& range = fieldRanges[k];
+    if (values[k] < range.low || values[k] > range.high) {
+      ShowMessage(range.message);
+      Beep();
+      return false;
+    }
+  }
+  return true;
+}
+
+// Atom number k follows point k + 1.
+void StoreOptions(const int32_t (&values)[optionsFieldCount + 1]) {
+  solutionMethod = static_cast<int16_t>(values[7]);
+  plotType = static_cast<int16_t>(values[1]);
+  atomIndex1 = static_cast<int16_t>(values[2] + 1);
+  curveType1 = static_cast<int16_t>(values[3]);
+  atomIndex2 = static_cast<int16_t>(values[4] + 1);
+  curveType2 = static_cast<int16_t>(values[5]);
+  displayEvery = static_cast<int16_t>(values[6]);
+}
+
+}  // namespace
+
+void BuildOptionsTemplate() {
+  templateLines[1] = "\"VENTARIS:          OPTIONS\"";
+  templateLines[2] = "";
+  templateLines[3] = "\"A. You may select type of graph to plot:                     PLOT TYPES\"";
+  templateLines[4] = "\"   Select   1. Energy graph                               1:  y  vs. time";
+  templateLines[5] = "\"            2. Time dependencies:                         2:  vy vs. time\"";
+  templateLines[6] = "   \"Enter the code for the one you want\"" + NumToStr(plotType, 1, 0) +
+                     " \"                3:  ay vs. time\"";
+  templateLines[7] = "\"   If you selected time dependencies, choose atoms and plot types\"";
+  templateLines[8] = "\"            Atom #\"2+ \"Type\" 1         \"Atom #\"20+ \"Type\"1";
+  templateLines[9] = "\"B. You may vary the speed at which the graphs are plotted.\"";
+  templateLines[10] = "\"   Enter a positive integer (smaller numbers produce a slower plot)\"";
+  templateLines[11] = "            \"Display every \"" + NumToStr(displayEvery, 1, 0) + "++ \"steps\"";
+  templateLines[12] = "\"C. You may vary the solution method to one of the following:\"";
+  templateLines[13] = "\"            1.  Euler\"";
+  templateLines[14] = "\"            2.  Verlet  (Not yet implemented)\"";
+  templateLines[15] = "    \"Enter the code for the one you want\"" + NumToStr(solutionMethod, 1, 0);
+  ParseInputScreen(optionsScreen, optionsLineCount);
+}
+
+void RunOptionsScreen() {
+  ClearScreen();
+  DefineInputPort(0.0, 1.0, 0.0, 0.92);  // below the top strip
+  ShowMessage("Press <ENTER> to accept data");
+  DrawDateBox();
+  RunInputScreen(optionsScreen);
+  int32_t values[optionsFieldCount + 1] = {};
+  int16_t badField = 0;
+  while (!LeftWithEscape(optionsScreen)) {
+    if (ReadOptionFields(values, badField)) {
+      StoreOptions(values);
+      break;
+    }
+    RunInputScreenFrom(optionsScreen, badField);
+  }
+  ShowMessage("");
+}

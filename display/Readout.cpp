@@ -1,0 +1,79 @@
+// The coordinate read-out: each click inside the cartoon or a graph writes the
+// world coordinates of the clicked point, with the names and units of its axes,
+// into the message line; the first click anywhere else ends it.
+//
+//   plot type  viewports tested (in order)  scale
+//   any        5 cartoon                    5
+//   1          6 energy bars                6
+//   other      1, then 2 time graphs        curveType1, curveType2 (x in seconds)
+#include "display/Readout.h"
+
+#include "display/GraphScreen.h"
+#include "model/ModelState.h"
+#include "toolkit/Mouse.h"
+#include "toolkit/Screen.h"
+
+namespace {
+
+void TakeAxisTexts(int16_t scale, std::string& xName, std::string& yName, std::string& xUnit,
+                   std::string& yUnit) {
+  xName = scaleNames[scale].xName;
+  yName = scaleNames[scale].yName;
+  xUnit = scaleUnits[scale].xName;
+  yUnit = scaleUnits[scale].yName;
+}
+
+}  // namespace
+
+void MeasureCoordinates() {
+  if (!mousePresent) {  // without a driver there is no position to read
+    ShowMessage("A mouse is needed to measure coordinates. Press any key.");
+    WaitKey();
+    ShowMessage("");
+    return;
+  }
+  ShowMessage("Click inside one of the graphs to measure coordinates, outside to EXIT");
+  Real x = 0, y = 0;
+  std::string xName, yName, xUnit, yUnit;
+  bool outside = true;
+  do {
+    PickGraphPoint(x, y, xName, yName, xUnit, yUnit, outside);
+    if (!outside) ShowCoordinates(x, y, xName, yName, xUnit, yUnit);
+  } while (!outside);
+  ShowMessage("");
+}
+
+void PickGraphPoint(Real& x, Real& y, std::string& xName, std::string& yName, std::string& xUnit,
+                    std::string& yUnit, bool& outside) {
+  outside = true;
+  WaitMouseClick();
+  bool inside = false;
+  MouseToWorld(x, y, cartoonViewport, cartoonScale, inside);
+  if (inside) {
+    outside = false;
+    TakeAxisTexts(cartoonScale, xName, yName, xUnit, yUnit);
+    return;
+  }
+  if (plotType == 1) {
+    MouseToWorld(x, y, energyViewport, energyScale, inside);
+    if (inside) {
+      outside = false;
+      TakeAxisTexts(energyScale, xName, yName, xUnit, yUnit);
+    }
+    return;
+  }
+  const int16_t graphViewports[2] = {timeGraph1Viewport, timeGraph2Viewport};
+  const int16_t graphScales[2] = {QuantityScale(curveType1), QuantityScale(curveType2)};
+  for (int g = 0; g < 2 && outside; ++g) {
+    MouseToWorld(x, y, graphViewports[g], graphScales[g], inside);
+    TakeAxisTexts(graphScales[g], xName, yName, xUnit, yUnit);
+    x = x * displayEvery * dt;  // a sample place every displayEvery steps of dt: seconds
+    if (inside) outside = false;
+  }
+}
+
+void ShowCoordinates(Real x, Real y, const std::string& xName, const std::string& yName,
+                     const std::string& xUnit, const std::string& yUnit) {
+  ShowMessage("      " + xName + " = " + NumToStr(x, 4, 2) + " " + xUnit + "  :   " + yName + " = " +
+              NumToStr(y, 4, 2) + " " + yUnit);
+}
