@@ -1,0 +1,165 @@
+// The headless backend: input from a script, a virtual clock, recorded tones
+// and console lines. Nothing is shown and nothing sleeps, so a scripted run
+// of the whole program takes as long as its drawing.
+#include "platform/headless/Headless.h"
+
+#include <deque>
+
+#include "platform/Backend.h"
+#include "platform/InputFeed.h"
+#include "platform/System.h"
+
+namespace {
+
+enum class EventKind { Key, ExtendedKey, Move, Press, Release, Idle, KeyWithRelease };
+
+struct ScriptEvent {
+  EventKind kind;
+  int a = 0;  // character, scan code, x, or idle polls left
+  int b = 0;  // y
+};
+
+struct HeadlessState {
+  std::deque<ScriptEvent> script;
+  bool mousePresent = true;
+  bool displayAvailable = true;
+  uint16_t year = 2026, month = 12, day = 22;
+  uint32_t millis = 0;
+  int mouseX = 0, mouseY = 0;
+  std::vector<ToneRecord> tones;
+  bool toneOn = false;
+  std::vector<std::string> lines;
+  bool lineOpen = false;  // the last line was written without its end yet
+};
+
+HeadlessState state;
+
+void Apply(const ScriptEvent& e) {
+  switch (e.kind) {
+    case EventKind::Key: QueueKey(static_cast<unsigned char>(e.a)); break;
+    case EventKind::ExtendedKey: QueueExtendedKey(static_cast<unsigned char>(e.a)); break;
+    case EventKind::Move:
+      state.mouseX = e.a;
+      state.mouseY = e.b;
+      SetMousePosition(e.a, e.b);
+      break;
+    case EventKind::Press: QueueMouseButtons(1, state.mouseX, state.mouseY); break;
+    case EventKind::Release: QueueMouseButtons(0, state.mouseX, state.mouseY); break;
+    case EventKind::KeyWithRelease:
+      QueueKey(static_cast<unsigned char>(e.a));
+      QueueMouseButtons(0, state.mouseX, state.mouseY);
+      break;
+    case EventKind::Idle: break;
+  }
+}
+
+// One poll that found nothing pending takes the next script event.
+void FetchScriptEvent() {
+  if (state.script.empty()) throw ScriptExhausted{};
+  ScriptEvent& next = state.script.front();
+  if (next.kind == EventKind::Idle) {
+    if (--next.a <= 0) state.script.pop_front();
+    return;
+  }
+  ScriptEvent e = next;
+  state.script.pop_front();
+  Apply(e);
+}
+
+bool OpenDisplay(std::string&) { return state.displayAvailable; }
+void CloseDisplay() {}
+void ShowVisualPage() {}
+void PollKeys(bool) { FetchScriptEvent(); }
+void PollMouse() { FetchScriptEvent(); }
+bool MouseAvailable() { return state.mousePresent; }
+void SetCursorVisible(bool) {}
+
+void StopTone() {
+  if (!state.toneOn) return;
+  ToneRecord& t = state.tones.back();
+  t.durationMs = state.millis - t.startMs;
+  state.toneOn = false;
+}
+
+void StartTone(int hz) {
+  StopTone();
+  state.tones.push_back(ToneRecord{hz, state.millis, 0});
+  state.toneOn = true;
+}
+
+void AdvanceClock(int ms) { state.millis += static_cast<uint32_t>(ms); }
+
+void FixedDate(uint16_t& year, uint16_t& month, uint16_t& day) {
+  year = state.year;
+  month = state.month;
+  day = state.day;
+}
+
+void RecordConsole(std::string_view text, bool endLine) {
+  if (state.lineOpen) {
+    state.lines.back().append(text);
+  } else {
+    state.lines.emplace_back(text);
+  }
+  state.lineOpen = !endLine;
+}
+
+void IgnoreControl(std::string_view) {}
+
+const PlatformBackend headlessBackend = {
+    OpenDisplay, CloseDisplay, ShowVisualPage, PollKeys,   PollMouse,      MouseAvailable, SetCursorVisible,
+    StartTone,   StopTone,     AdvanceClock,   FixedDate, RecordConsole, IgnoreControl,
+};
+
+void Push(EventKind kind, int a = 0, int b = 0) { state.script.push_back(ScriptEvent{kind, a, b}); }
+
+}  // namespace
+
+void UseHeadlessBackend() {
+  SelectBackend(headlessBackend);
+  state = HeadlessState{};
+  ResetPlatformState();
+}
+
+void ScriptKey(unsigned char c) { Push(EventKind::Key, c); }
+void ScriptText(std::string_view text) {
+  for (char c : text) ScriptKey(static_cast<unsigned char>(c));
+}
+void ScriptExtendedKey(unsigned char scan) { Push(EventKind::ExtendedKey, scan); }
+void ScriptMouseMove(int x, int y) { Push(EventKind::Move, x, y); }
+void ScriptMousePress() { Push(EventKind::Press); }
+void ScriptMouseRelease() { Push(EventKind::Release); }
+void ScriptClick(int x, int y) {
+  ScriptMouseMove(x, y);
+  ScriptMousePress();
+  ScriptMouseRelease();
+}
+void ScriptIdle(int polls) {
+  if (polls > 0) Push(EventKind::Idle, polls);
+}
+void ScriptKeyWithRelease(unsigned char c) { Push(EventKind::KeyWithRelease, c); }
+
+int RunHeadless(void (*program)()) {
+  try {
+    program();
+    return 0;
+  } catch (const ProgramHalt& halt) {
+    return halt.code;
+  } catch (const ScriptExhausted&) {
+    return -1;
+  }
+}
+
+void SetHeadlessMousePresent(bool present) { state.mousePresent = present; }
+void SetHeadlessDate(uint16_t year, uint16_t month, uint16_t day) {
+  state.year = year;
+  state.month = month;
+  state.day = day;
+}
+void SetHeadlessDisplayAvailable(bool available) { state.displayAvailable = available; }
+
+const std::vector<ToneRecord>& RecordedTones() { return state.tones; }
+const std::vector<std::string>& ConsoleLines() { return state.lines; }
+uint32_t VirtualMillis() { return state.millis; }
+uint32_t PollCount() { return InputPollCount(); }
+int MouseShowCounter() { return MouseCursorCounter(); }
