@@ -1,6 +1,7 @@
 // Pixel tests of the drawing operations, read back from the framebuffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -89,6 +90,235 @@ TEST_F(Graphics, HugeAndReversedCoordinatesAreSafe) {
   EXPECT_EQ(ImageSize(INT_MIN, INT_MIN, INT_MAX, INT_MAX), ImageSize(INT_MAX, INT_MAX, INT_MIN, INT_MIN));
   SetViewPort(639, 349, 639, 349, true);
   Line(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+}
+
+TEST_F(Graphics, InitGraphDetectsTheModeAndDefaultsEverything) {
+  int16_t driver = Detect, mode = 0;
+  InitGraph(driver, mode, "BGI");
+  EXPECT_EQ(GraphResult(), grOk);
+  EXPECT_EQ(driver, VGA);
+  EXPECT_EQ(mode, VGAMed);
+  EXPECT_EQ(GetMaxX(), 639);
+  EXPECT_EQ(GetMaxY(), 349);
+  uint16_t xAsp = 0, yAsp = 0;
+  GetAspectRatio(xAsp, yAsp);
+  EXPECT_EQ(xAsp, 7292);
+  EXPECT_EQ(yAsp, 10000);
+
+  SetActivePage(1);
+  SetViewPort(100, 100, 120, 120, false);
+  SetColor(3);
+  SetFillStyle(SolidFill, 4);
+  SetTextStyle(DefaultFont, VertDir, 2);
+  SetTextJustify(RightText, BottomText);
+  MoveTo(7, 7);
+  GraphDefaults();
+  EXPECT_EQ(ActivePage(), 1) << "pages are kept";
+  EXPECT_EQ(GetColor(), 15);
+  Bar(630, 340, 700, 400);  // whole screen viewport, clipped at its edge
+  EXPECT_EQ(Count(630, 340, 639, 349, 15), 100);
+  LineTo(0, 0);  // position back at (0, 0)
+  EXPECT_EQ(PagePixel(1, 0, 0), 15);
+  EXPECT_EQ(PagePixel(1, 7, 7), 0);
+  OutTextXY(0, 0, "\xDB");  // horizontal, size 1, left/top
+  EXPECT_EQ(Count(0, 0, 9, 9, 15), 64);
+  EXPECT_EQ(PagePixel(1, 7, 7), 15);
+  EXPECT_EQ(PagePixel(1, 8, 0), 0);
+  EXPECT_EQ(PagePixel(0, 0, 0), 0) << "drawing went to the active page only";
+}
+
+TEST_F(Graphics, NoDisplayIsAnErrorWithAReason) {
+  UseHeadlessBackend();
+  SetHeadlessDisplayAvailable(false);
+  int16_t driver = VGA, mode = VGAMed;
+  InitGraph(driver, mode, "BGI");
+  int16_t result = GraphResult();
+  EXPECT_NE(result, grOk);
+  EXPECT_FALSE(GraphErrorMsg(result).empty());
+}
+
+TEST_F(Graphics, Bar3DHasAFilledOutlinedFaceAndAnUpRightSideAndTop) {
+  SetColor(15);
+  SetFillStyle(SolidFill, 1);
+  Bar3D(30, 40, 10, 20, 3, true);  // corners in any order
+  EXPECT_EQ(Count(11, 21, 29, 39, 1), 19 * 19) << "front face filled";
+  EXPECT_EQ(Count(10, 20, 30, 20, 15) + Count(10, 40, 30, 40, 15), 42) << "front face outlined";
+  EXPECT_EQ(Count(10, 21, 10, 39, 15) + Count(30, 21, 30, 39, 15), 38);
+  struct Case {
+    int x, y, c;
+  } cases[] = {
+      {31, 19, 15}, {32, 18, 15}, {33, 17, 15},  // edge from the top right corner
+      {33, 30, 15}, {33, 37, 15}, {31, 39, 15},  // back edge of the side, bottom edge of the side
+      {11, 19, 15}, {13, 17, 15}, {20, 17, 15},  // top face
+      {20, 18, 0},  {32, 30, 0},  {34, 30, 0},   // faces are not filled; nothing beyond
+      {20, 16, 0},  {33, 38, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Px(c.x, c.y), c.c) << "at " << c.x << "," << c.y;
+
+  Bar3D(110, 20, 130, 40, 3, false);
+  EXPECT_EQ(Px(120, 17), 0) << "no top";
+  EXPECT_EQ(Px(133, 30), 15) << "side face still drawn";
+}
+
+TEST_F(Graphics, BarFillsWithoutOutline) {
+  SetColor(15);
+  SetFillStyle(SolidFill, 5);
+  Bar(20, 20, 10, 10);
+  EXPECT_EQ(Count(10, 10, 20, 20, 5), 121);
+  EXPECT_EQ(Count(9, 9, 21, 21, 15), 0);
+}
+
+TEST_F(Graphics, FillPolyFillsInsideInFillColourAndOutlinesInDrawingColour) {
+  SetViewPort(100, 50, 200, 150, true);
+  SetColor(7);
+  SetFillStyle(SolidFill, 8);
+  // An L shape: its notch (the upper right) must stay empty.
+  PointType l[6] = {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {0, 20}};
+  FillPoly(6, l);
+  EXPECT_EQ(Count(101, 51, 109, 60, 8), 9 * 10) << "upper arm filled";
+  EXPECT_EQ(Count(101, 61, 119, 69, 8), 19 * 9) << "lower arm filled";
+  EXPECT_EQ(Count(111, 50, 120, 59, 8) + Count(111, 50, 120, 59, 7), 0) << "notch stays empty";
+  EXPECT_EQ(Count(100, 50, 110, 50, 7), 11) << "top edge";
+  EXPECT_EQ(Count(100, 70, 120, 70, 7), 21) << "bottom edge";
+  EXPECT_EQ(Count(120, 60, 120, 70, 7), 11) << "right edge";
+  EXPECT_EQ(Count(110, 50, 110, 60, 7), 11) << "notch's inner edge";
+
+  DrawPoly(3, l);  // closed: (10, 10) is joined back to (0, 0)
+  EXPECT_EQ(Px(105, 55), 7);
+}
+
+TEST_F(Graphics, FillEllipseIsAClosedOutlineAroundItsFill) {
+  SetColor(14);
+  SetFillStyle(SolidFill, 1);
+  FillEllipse(100, 100, 10, 5);
+  struct Case {
+    int x, y, c;
+  } cases[] = {
+      {100, 100, 1}, {110, 100, 14}, {90, 100, 14}, {111, 100, 0}, {89, 100, 0}, {109, 100, 1},
+      {100, 95, 14}, {100, 105, 14}, {100, 94, 0},  {100, 106, 0}, {100, 96, 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Px(c.x, c.y), c.c) << "at " << c.x << "," << c.y;
+  // No fill pixel touches the outside, and the shape is symmetric.
+  for (int y = 94; y <= 106; ++y)
+    for (int x = 88; x <= 112; ++x) {
+      if (Px(x, y) == 1) {
+        EXPECT_NE(Px(x + 1, y), 0);
+        EXPECT_NE(Px(x - 1, y), 0);
+        EXPECT_NE(Px(x, y + 1), 0);
+        EXPECT_NE(Px(x, y - 1), 0);
+      }
+      EXPECT_EQ(Px(x, y), Px(200 - x, y)) << x << "," << y;
+      EXPECT_EQ(Px(x, y), Px(x, 200 - y)) << x << "," << y;
+    }
+  // The cartoon's ball: radii 3 and 2.
+  FillEllipse(300, 300, 3, 2);
+  EXPECT_EQ(Px(297, 300), 14);
+  EXPECT_EQ(Px(303, 300), 14);
+  EXPECT_EQ(Px(300, 298), 14);
+  EXPECT_EQ(Px(300, 302), 14);
+  EXPECT_EQ(Px(300, 300), 1);
+  EXPECT_EQ(Px(304, 300), 0);
+  EXPECT_EQ(Px(300, 297), 0);
+  FillEllipse(400, 300, 0, 0);
+  EXPECT_EQ(Count(399, 299, 401, 301, 14), 1) << "radius 0 is one outline pixel";
+}
+
+// A text of two full blocks is a solid 16 x 8 box: where it lands shows the
+// justification.
+TEST_F(Graphics, TextJustificationPlacesTheTextBox) {
+  struct Case {
+    int h, v, dir, left, top;
+  } cases[] = {
+      {LeftText, TopText, HorizDir, 100, 100},   {CenterText, TopText, HorizDir, 92, 100},
+      {RightText, TopText, HorizDir, 85, 100},   {LeftText, CenterText, HorizDir, 100, 96},
+      {LeftText, BottomText, HorizDir, 100, 93}, {CenterText, CenterText, HorizDir, 92, 96},
+      {LeftText, TopText, VertDir, 100, 100},    {CenterText, CenterText, VertDir, 96, 92},
+      {RightText, BottomText, VertDir, 93, 85},
+  };
+  for (const Case& c : cases) {
+    ClearViewPort();
+    SetColor(12);
+    SetTextStyle(DefaultFont, c.dir, 1);
+    SetTextJustify(c.h, c.v);
+    OutTextXY(100, 100, "\xDB\xDB");
+    int w = c.dir == HorizDir ? 16 : 8, h = c.dir == HorizDir ? 8 : 16;
+    EXPECT_EQ(Count(c.left, c.top, c.left + w - 1, c.top + h - 1, 12), 128)
+        << "h " << c.h << " v " << c.v << " dir " << c.dir;
+    EXPECT_EQ(Count(0, 0, 639, 349, 12), 128);
+  }
+}
+
+// Upward text is the horizontal text turned a quarter counter-clockwise: the
+// first character at the bottom, the glyphs' tops to the left.
+TEST_F(Graphics, UpwardTextIsHorizontalTextTurnedCounterClockwise) {
+  SetColor(15);
+  OutTextXY(0, 0, "Ag");
+  SetTextStyle(DefaultFont, VertDir, 1);
+  OutTextXY(200, 100, "Ag");
+  int set = 0;
+  for (int u = 0; u < 16; ++u)
+    for (int v = 0; v < 8; ++v) {
+      EXPECT_EQ(Px(200 + v, 100 + 15 - u), Px(u, v)) << "u " << u << " v " << v;
+      set += Px(u, v) == 15;
+    }
+  EXPECT_GT(set, 20);
+  EXPECT_EQ(Count(200, 100, 207, 115, 15), set);
+}
+
+TEST_F(Graphics, TextIsClippedAtTheViewportAndAtTheScreen) {
+  SetColor(15);
+  SetViewPort(100, 100, 111, 200, true);
+  OutTextXY(0, 0, "\xDB\xDB");
+  EXPECT_EQ(Count(100, 100, 115, 107, 15), 12 * 8);
+  SetViewPort(100, 100, 111, 200, false);
+  OutTextXY(0, 20, "\xDB\xDB");
+  EXPECT_EQ(Count(100, 120, 115, 127, 15), 16 * 8);
+  SetViewPort(0, 0, 639, 349, false);
+  OutTextXY(636, 346, "\xDB");
+  EXPECT_EQ(Count(630, 340, 639, 349, 15), 16);
+}
+
+TEST_F(Graphics, ImageSizeCountsAFourPlaneImageIn16Bits) {
+  EXPECT_EQ(ImageSize(0, 0, 0, 0), 6 + 4);
+  EXPECT_EQ(ImageSize(0, 0, 7, 0), 6 + 4);
+  EXPECT_EQ(ImageSize(0, 0, 8, 1), 6 + 16);
+  EXPECT_EQ(ImageSize(0, 0, 320, 349), 57406);
+  EXPECT_EQ(ImageSize(0, 0, 639, 349), 112006 - 65536) << "wraps";
+  EXPECT_EQ(ImageSize(320, 349, 0, 0), 57406) << "corners in any order";
+}
+
+// The animation's copy of the screen to the other page, in strips.
+TEST_F(Graphics, GetImageAndPutImageCopyAPageInStrips) {
+  for (int y = 0; y < 350; ++y)
+    for (int x = 0; x < 640; ++x) PutPixel(x, y, (x * 7 + y * 3 + x / 13) % 16);
+  for (int stripWidth : {320, 213, 1}) {
+    SetActivePage(1);
+    ClearViewPort();
+    SetActivePage(0);
+    std::string buffer(ImageSize(0, 0, stripWidth, 349), '\0');
+    for (int left = 0; left < 640; left += stripWidth) {
+      int right = std::min(left + stripWidth, 640) - 1;
+      GetImage(left, 0, right, 349, buffer.data());
+      SetActivePage(1);
+      PutImage(left, 0, buffer.data(), NormalPut);
+      SetActivePage(0);
+    }
+    int differ = 0;
+    for (int y = 0; y < 350; ++y)
+      for (int x = 0; x < 640; ++x) differ += PagePixel(0, x, y) != PagePixel(1, x, y);
+    EXPECT_EQ(differ, 0) << "strip width " << stripWidth;
+  }
+}
+
+TEST_F(Graphics, PutImageIsClippedAndGetImageIsViewportRelative) {
+  SetFillStyle(SolidFill, 6);
+  Bar(10, 10, 19, 19);
+  std::string buffer(ImageSize(0, 0, 9, 9), '\0');
+  SetViewPort(5, 5, 100, 100, true);
+  GetImage(5, 5, 14, 14, buffer.data());  // absolute 10..19
+  SetViewPort(50, 50, 54, 54, true);
+  PutImage(-2, -2, buffer.data(), NormalPut);
+  EXPECT_EQ(Count(40, 40, 70, 70, 6), 25) << "only the viewport's 5 x 5";
 }
 
 }  // namespace
