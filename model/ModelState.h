@@ -9,6 +9,7 @@ constexpr int16_t maxMasses = 50;
 constexpr int16_t pointLast = maxMasses + 1;  // per-point arrays use 1..51
 using PointArray = Real[pointLast + 1];       // entry 0 unused
 constexpr int16_t ringLength = 401;
+constexpr int16_t ringMaxLag = ringLength - 1;  // steps back to the oldest ring entry
 constexpr int16_t sampleLength = 201;
 
 // The string and the pulse.
@@ -50,3 +51,5 @@ extern Real graphYMax, graphYMin;
 
 void SetDefaults();
 void FillSampleAxis();
+// Everything zero or false, as at program start (for tests and benchmarks).
+void ResetModelState();

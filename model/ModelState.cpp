@@ -1,0 +1,82 @@
+#include "model/ModelState.h"
+
+#include <algorithm>
+
+int16_t massCount = 0;
+Real spacing = 0;
+Real leftMass = 0, rightMass = 0;
+Real leftStiffness = 0, rightStiffness = 0;
+Real leftRestLength = 0, rightRestLength = 0;
+Real barWidth = 0;
+Real dt = 0;
+Real pulseAmplitude = 0;
+Real pulseDuration = 0;
+int16_t delaySteps = 0;
+Real crossingTime = 0;
+
+PointArray posX = {}, posY = {}, velX = {}, velY = {}, accX = {}, accY = {};
+PointArray masses = {}, stiffness = {}, restLength = {};
+
+Real simTime = 0;
+int16_t ringIndex = 0;
+int16_t sampleIndex = 0;
+bool pulseEnded = false;
+
+RealArray sampleAxis = {}, trace1 = {}, trace2 = {};
+RealArray ringX = {}, ringY = {}, ringVX = {}, ringVY = {};
+
+int16_t solutionMethod = 0;
+int16_t plotType = 0;
+int16_t atomIndex1 = 0, atomIndex2 = 0;
+int16_t curveType1 = 0, curveType2 = 0;
+int16_t displayEvery = 0;
+
+Real graphYMax = 0, graphYMin = 0;
+
+// The starting values. The per-point arrays, the spacing, the bar width and the
+// far-end delay are left alone: they follow from the string data when derived.
+void SetDefaults() {
+  graphYMax = 2.0;
+  graphYMin = -2.0;
+  leftMass = 0.2;
+  rightMass = 0.2;
+  leftStiffness = 1.2;
+  rightStiffness = 1.2;
+  leftRestLength = 0;
+  rightRestLength = 0;
+  massCount = 5;
+  dt = 0.05;
+  pulseAmplitude = 1.5;
+  pulseDuration = 10.0;
+  solutionMethod = 1;
+  plotType = 2;
+  displayEvery = 10;
+  curveType1 = 1;
+  curveType2 = 1;
+  atomIndex1 = 2;
+  atomIndex2 = 20;
+}
+
+// Abscissa of the traces: entry k holds sample number k - 1.
+void FillSampleAxis() {
+  for (int k = 1; k <= sampleLength; ++k) sampleAxis[k] = k - 1;
+}
+
+static void ClearPointArray(PointArray& a) { std::fill(std::begin(a), std::end(a), 0.0); }
+
+void ResetModelState() {
+  massCount = 0;
+  spacing = leftMass = rightMass = 0;
+  leftStiffness = rightStiffness = leftRestLength = rightRestLength = 0;
+  barWidth = dt = pulseAmplitude = pulseDuration = crossingTime = 0;
+  delaySteps = 0;
+  for (PointArray* a : {&posX, &posY, &velX, &velY, &accX, &accY, &masses, &stiffness, &restLength})
+    ClearPointArray(*a);
+  simTime = 0;
+  ringIndex = sampleIndex = 0;
+  pulseEnded = false;
+  for (RealArray* a : {&sampleAxis, &trace1, &trace2, &ringX, &ringY, &ringVX, &ringVY}) a->fill(0.0);
+  solutionMethod = plotType = displayEvery = 0;
+  atomIndex1 = atomIndex2 = curveType1 = curveType2 = 0;
+  graphYMax = graphYMin = 0;
+}

@@ -1,0 +1,64 @@
+#include "model/Samples.h"
+
+#include <cmath>
+#include "model/Guards.h"
+#include "model/ModelState.h"
+
+namespace {
+
+// One trace sample of point a, in display units: y in mm, vy in mm/s, ay in
+// mm/s/s, or x in m (code 4). A point that is not on the string (below 1 or
+// beyond N+1) gives 0; an unknown code leaves the entry as it was.
+void SampleInto(RealArray& trace, int16_t a, int16_t c) {
+  int16_t n = ActiveMassCount();
+  Real& entry = trace[sampleIndex];
+  if (a < 1 || a > n + 1) {
+    entry = 0;
+    return;
+  }
+  switch (c) {
+    case 1: entry = posY[a] * 1000; break;
+    case 2: entry = velY[a] * 1000; break;
+    case 3: entry = accY[a] * 1000; break;
+    case 4: entry = posX[a]; break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+// Appends one sample to each trace. After 201 samples a new sweep starts at
+// entry 2, with entry 1 holding the last sample of the sweep before, so the
+// curve runs on without a gap.
+void RecordSample() {
+  if (sampleIndex < 0) sampleIndex = 0;
+  sampleIndex = static_cast<int16_t>(sampleIndex + 1);
+  if (sampleIndex > sampleLength) {
+    trace1[1] = trace1[sampleLength];
+    trace2[1] = trace2[sampleLength];
+    sampleIndex = 2;
+  }
+  SampleInto(trace1, atomIndex1, curveType1);
+  SampleInto(trace2, atomIndex2, curveType2);
+}
+
+// Kinetic energy of point i, m (vx^2 + vy^2) / 2; 0 for a point not on the string.
+Real KineticEnergy(int16_t i) {
+  if (i < 1 || i > ActiveMassCount() + 1) return 0;
+  return 0.5 * masses[i] * (velX[i] * velX[i] + velY[i] * velY[i]);
+}
+
+// Potential energy of spring i measured from the straight string, where every
+// spring has the length h: K ((L - L0)^2 - (h - L0)^2) / 2, 0 at rest. For a
+// zero-rest-length spring this is K (L^2 - h^2) / 2 = K ((dx - h)(dx + h) + dy^2) / 2,
+// written so that a spring near its straight length loses no digits.
+Real SpringEnergy(int16_t i) {
+  if (i < 1 || i > ActiveMassCount()) return 0;
+  Real dx = posX[i + 1] - posX[i];
+  Real dy = posY[i + 1] - posY[i];
+  Real h = spacing;
+  Real l0 = restLength[i];
+  if (l0 == 0) return 0.5 * stiffness[i] * ((dx - h) * (dx + h) + dy * dy);
+  Real length = std::sqrt(dx * dx + dy * dy);
+  return 0.5 * stiffness[i] * ((length - l0) * (length - l0) - (h - l0) * (h - l0));
+}
