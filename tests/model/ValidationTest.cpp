@@ -1,0 +1,88 @@
+// Whether the entries of the data screen give a string the model can use.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include "model/Validation.h"
+
+namespace {
+
+struct Entries {
+  Real n, left, right, amplitudeMm, duration, step;
+};
+
+StringDataVerdict Check(const Entries& e) {
+  return CheckStringData(e.n, e.left, e.right, e.amplitudeMm, e.duration, e.step);
+}
+
+// The time step named in the ring message.
+Real NamedStep(const std::string& message) {
+  std::size_t at = message.find("at least ");
+  return at == std::string::npos ? 0 : std::strtod(message.c_str() + at + 9, nullptr);
+}
+
+}  // namespace
+
+TEST(CheckStringData, RefusesWhatTheModelCannotUse) {
+  const Real inf = INFINITY, nan = NAN;
+  struct Case {
+    Entries entries;
+    int16_t field;  // 0: accepted
+    const char* message;
+  } cases[] = {
+      {{30, 0.2, 0.2, 1.5, 2, 0.02}, 0, ""},
+      {{30, 0.2, 0.2, 1.5, 2, 0.01}, 0, ""},
+      {{30, 0.2, 0.2, 1.5, 2, 0.05}, 0, ""},
+      {{75, 0.2, 0.2, 1.5, 2, 0.02}, 0, ""},   // cut to 50 without a message
+      {{1.9, 0.2, 0.2, 1.5, 2, 0.02}, 0, ""},  // N = 1
+      {{30, 0.2, 0.2, 0, 2, 0.02}, 0, ""},     // a still string
+      {{30, 0.2, 0.2, -1.5, 2, 0.02}, 0, ""},  // the suppressed pulse
+      {{30, 0.2, 0.2, 1.5, -2, 0.02}, 0, ""},  // only the bell's tail
+      {{30, 0.2, 0.2, 1.5, 2, -0.02}, 0, ""},  // the sign of dt is dropped
+      {{0, 0.2, 0.2, 1.5, 2, 0.02}, 1, "Number of masses must be from 1 to 50"},
+      {{0.9, 0.2, 0.2, 1.5, 2, 0.02}, 1, "Number of masses must be from 1 to 50"},
+      {{-5, 0.2, 0.2, 1.5, 2, 0.02}, 1, "Number of masses must be from 1 to 50"},
+      {{inf, 0.2, 0.2, 1.5, 2, 0.02}, 1, "Number of masses must be from 1 to 50"},
+      {{nan, 0.2, 0.2, 1.5, 2, 0.02}, 1, "Number of masses must be from 1 to 50"},
+      {{30, 0, 0.2, 1.5, 2, 0.02}, 2, "Mass of the left half must be a number above 0 kg"},
+      {{30, -0.2, 0.2, 1.5, 2, 0.02}, 2, "Mass of the left half must be a number above 0 kg"},
+      {{30, inf, 0.2, 1.5, 2, 0.02}, 2, "Mass of the left half must be a number above 0 kg"},
+      {{30, 0.2, 0, 1.5, 2, 0.02}, 3, "Mass of the right half must be a number above 0 kg"},
+      {{30, 0.2, nan, 1.5, 2, 0.02}, 3, "Mass of the right half must be a number above 0 kg"},
+      {{30, 0.2, 0.2, -inf, 2, 0.02}, 4, "Amplitude must be a finite number of mm"},
+      {{30, 0.2, 0.2, 1.5, 0, 0.02}, 5, "Pulse duration must be a number other than 0 s"},
+      {{30, 0.2, 0.2, 1.5, nan, 0.02}, 5, "Pulse duration must be a number other than 0 s"},
+      {{30, 0.2, 0.2, 1.5, 2, 0}, 6, "Time step must be a number other than 0 s"},
+      {{30, 0.2, 0.2, 1.5, 2, inf}, 6, "Time step must be a number other than 0 s"},
+      {{30, 0.2, 0.2, 1.5, 2, 0.001}, 6, "For this string the time step must be at least 0.00103 s"},
+      {{5, 0.2, 0.2, 1.5, 2, 0.001}, 6, "For this string the time step must be at least 0.00103 s"},
+      {{30, 0.2, 9, 1.5, 2, 0.005}, 6, "For this string the time step must be at least 0.00685 s"},
+      {{0, 0, 0, 1.5, 0, 0}, 1, "Number of masses must be from 1 to 50"},  // the first field at fault
+  };
+  for (const Case& c : cases) {
+    const Entries& e = c.entries;
+    StringDataVerdict v = Check(e);
+    std::string what = "N " + std::to_string(e.n) + " masses " + std::to_string(e.left) + "/" +
+                       std::to_string(e.right) + " tau " + std::to_string(e.duration) + " dt " +
+                       std::to_string(e.step);
+    EXPECT_EQ(v.ok, c.field == 0) << what;
+    EXPECT_EQ(v.field, c.field) << what;
+    EXPECT_EQ(v.message, c.message) << what;
+    EXPECT_LE(v.message.size(), 80u) << what;
+  }
+}
+
+// The time step the ring message names is usable, and the next smaller
+// three-digit step is not: the message names the smallest usable one.
+TEST(CheckStringData, NamesTheSmallestUsableTimeStep) {
+  for (Real right : {0.0001, 0.2, 0.7, 9.0, 9999.0}) {
+    StringDataVerdict v = CheckStringData(30, 0.2, right, 1.5, 2, 1e-6);
+    ASSERT_FALSE(v.ok) << right;
+    EXPECT_LE(v.message.size(), 80u) << v.message;
+    Real named = NamedStep(v.message);
+    EXPECT_TRUE(CheckStringData(30, 0.2, right, 1.5, 2, named).ok) << v.message;
+    Real lastDigit = std::pow(10.0, std::floor(std::log10(named)) - 2);
+    EXPECT_FALSE(CheckStringData(30, 0.2, right, 1.5, 2, named - lastDigit).ok) << v.message;
+  }
+}
