@@ -21,6 +21,11 @@ constexpr unsigned char scanF1 = 59, scanF10 = 68, scanHome = 71, scanUp = 72, s
                         scanLeft = 75, scanRight = 77, scanEnd = 79, scanDown = 80, scanPgDn = 81,
                         scanIns = 82, scanDel = 83;
 
+// Where the mouse button was last released, as WaitBlinking saw it. The click is
+// placed there rather than by a fresh read of the driver, which could swallow the
+// press of a quick second click.
+int16_t releaseX = 0, releaseY = 0;
+
 int16_t ElementCount(const InputScreen& screen) {
   return std::clamp<int16_t>(screen.element[0].line, 0, maxElements);
 }
@@ -242,6 +247,8 @@ BlinkEvent WaitBlinking(int16_t column, int16_t row, int16_t kind, char characte
       if (pressed && buttons == 0) {
         event = BlinkEvent::Release;
         pressed = false;
+        releaseX = x;
+        releaseY = y;
       }
     } else {
       // Without a mouse a short counting loop stands in for the driver call.
@@ -262,14 +269,12 @@ BlinkEvent WaitBlinking(int16_t column, int16_t row, int16_t kind, char characte
   return event;
 }
 
-// The clicked cell from the mouse position: columns count from the port's left
+// The clicked cell from the release position: columns count from the port's left
 // edge, rows from two pixels below its top (the boxes reach two pixels above a row's
 // nominal top).
 void FieldAtMouse(const InputScreen& screen, int16_t& current, int16_t& position, bool& hit) {
-  int16_t mx = 0, my = 0, buttons = 0;
-  ReadMouse(mx, my, buttons);
-  const int32_t column = (int32_t{mx} - inputPortLeft) / charWidth + 1;
-  const int32_t row = (int32_t{my} - inputPortTop - 2) / lineHeight + 1;
+  const int32_t column = (int32_t{releaseX} - inputPortLeft) / charWidth + 1;
+  const int32_t row = (int32_t{releaseY} - inputPortTop - 2) / lineHeight + 1;
   hit = false;
   for (int16_t i = 1; i <= ElementCount(screen); ++i) {
     const ScreenElement& e = screen.element[i];

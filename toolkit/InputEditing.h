@@ -33,8 +33,8 @@ enum class BlinkEvent { None, Key, Release };
 // until a key waits (not read) or a mouse button is released; the cell is left in
 // its normal look.
 BlinkEvent WaitBlinking(int16_t column, int16_t row, int16_t kind, char character);
-// The field or button under the mouse: on a hit, current and position (from 1, the
-// clicked character) are set.
+// The field or button where WaitBlinking last saw the mouse button released: on a
+// hit, current and position (from 1, the clicked character) are set.
 void FieldAtMouse(const InputScreen& screen, int16_t& current, int16_t& position, bool& hit);
 // The window's idle yield per polling pass while the cursor blinks: with
 // blinkRounds 1000 a phase lasts about 0.4 s, so the cursor blinks about once a second.

@@ -139,6 +139,7 @@ TEST_F(InputEditing, Clicks) {
       {"a click toggles a button and keeps it current", {{5, 1}}, "<Ret>", {{1, "F"}}, 1},
       {"two clicks toggle it back", {{5, 1}, {5, 1}}, "<Ret>", {}, 1},
       {"a click on another button", {{12, 1}}, "<Ret>", {{2, "T"}}, 2},
+      {"clicks in a row on two buttons", {{5, 1}, {12, 1}, {5, 2}}, "<Ret>", {{1, "F"}, {2, "T"}, {4, "T"}}, 4},
       {"a click on a field puts the cursor on that character", {{20, 1}}, "7<Ret>", {{3, "17"}}, 4},
       {"a click on a label is ignored", {{2, 1}}, "x<Ret>", {{1, "F"}}, 2},
       {"a field's right edge is exclusive", {{21, 1}}, "x<Ret>", {{1, "F"}}, 2},
