@@ -1,0 +1,128 @@
+// The string cartoon: balls by half, followed masses, clamping, the time caption.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "DisplayFixture.h"
+#include "display/Cartoon.h"
+#include "toolkit/Plotting.h"
+
+namespace {
+
+class Cartoon : public DisplayTest {
+ protected:
+  void DrawAtRest(int16_t n) {
+    StringData d;
+    d.n = n;
+    UseString(d);
+    for (int i = 1; i <= n + 1; ++i) posY[i] = 0;
+    DrawGraphScreen();
+    SelectViewport(5);
+    ClearViewPort();
+    DrawStringCartoon();
+  }
+  // The colour at the centre of point i's ball (or where it would be).
+  int BallColor(int i, int dx = 0) {
+    int x = 0, y = 0;
+    AbsolutePixel(5, 5, posX[i], 1000 * posY[i], x, y);
+    return Pixel(x + dx, y);
+  }
+  int CountInCartoon(int color) {
+    const ViewportRec& v = viewports[5];
+    int count = 0;
+    for (int y = v.top; y <= v.bottom; ++y) {
+      for (int x = v.left; x <= v.right; ++x) count += Pixel(x, y) == color;
+    }
+    return count;
+  }
+};
+
+struct BallCase {
+  int16_t n;
+  std::vector<std::pair<int, int>> pointColors;  // point, colour at its centre
+};
+
+TEST_F(Cartoon, BallsAreColouredByHalf) {
+  plotType = 1;
+  const BallCase cases[] = {
+      {2, {{2, 12}}},
+      {5, {{2, 9}, {3, 9}, {4, 12}, {5, 12}}},
+      {50, {{2, 9}, {13, 9}, {25, 9}, {26, 12}, {40, 12}, {50, 12}}},
+  };
+  for (const BallCase& c : cases) {
+    DrawAtRest(c.n);
+    for (const auto& [point, color] : c.pointColors) {
+      EXPECT_EQ(BallColor(point), color) << "N " << c.n << " point " << point;
+    }
+    // The far end is only the end of the last spring: no ball 2 pixels left of it.
+    EXPECT_EQ(BallColor(c.n + 1, -2), 7) << "N " << c.n;
+  }
+}
+
+TEST_F(Cartoon, OneMassIsASpringWithoutBalls) {
+  DrawAtRest(1);
+  EXPECT_EQ(CountInCartoon(9) + CountInCartoon(12) + CountInCartoon(14), 0);
+  EXPECT_EQ(BallColor(1, 100), 7);  // the spring along the rest line
+}
+
+struct FollowCase {
+  int16_t plotType, atom1, atom2;
+  std::vector<int> yellow;
+};
+
+TEST_F(Cartoon, FollowedMassesAreYellowOnlyForTimeGraphs) {
+  const FollowCase cases[] = {
+      {2, 3, 21, {3, 21}}, {2, 10, 10, {10}}, {2, 1, 60, {}}, {2, 51, 1, {}}, {1, 3, 21, {}},
+  };
+  for (const FollowCase& c : cases) {
+    plotType = c.plotType;
+    atomIndex1 = c.atom1;
+    atomIndex2 = c.atom2;
+    DrawAtRest(50);
+    for (int point = 2; point <= 50; ++point) {
+      const bool followed = std::find(c.yellow.begin(), c.yellow.end(), point) != c.yellow.end();
+      const int expected = followed ? 14 : point <= 25 ? 9 : 12;
+      EXPECT_EQ(BallColor(point), expected) << "atoms " << c.atom1 << " " << c.atom2 << " point " << point;
+    }
+  }
+}
+
+TEST_F(Cartoon, DisplacementBeyondTheRangeStaysOnTheEdge) {
+  StringData d;
+  d.n = 5;
+  UseString(d);
+  DrawGraphScreen();
+  posY[3] = 1.0;   // 1000 mm up
+  posY[4] = -1.0;  // 1000 mm down
+  SelectViewport(5);
+  ClearViewPort();
+  DrawStringCartoon();
+  const ViewportRec& v = viewports[5];
+  int x = 0, y = 0;
+  AbsolutePixel(5, 5, posX[3], 0, x, y);
+  EXPECT_EQ(Pixel(x, v.top + 1), 9);
+  EXPECT_EQ(Pixel(x, v.top - 1), 0);
+  AbsolutePixel(5, 5, posX[4], 0, x, y);
+  EXPECT_EQ(Pixel(x, v.bottom - 1), 12);
+  EXPECT_EQ(Pixel(x, v.bottom + 1), 0);
+}
+
+TEST_F(Cartoon, CaptionShowsTheTimeWithThreeDecimals) {
+  StringData d;
+  d.n = 1;
+  UseString(d);
+  simTime = 2.5;
+  const ViewportRec& v = viewports[5];
+  const int rows[2] = {v.top + 10, v.top + 32};  // around the caption, above the string
+  SelectViewport(5);
+  ClearViewPort();
+  DrawStringCartoon();
+  const std::vector<uint8_t> drawn = Region(0, v.left, rows[0], v.right, rows[1]);
+  SelectViewport(5);
+  ClearViewPort();
+  SetColor(7);
+  ViewportLabel(labelInside, "Time: 2.500");
+  EXPECT_EQ(drawn, Region(0, v.left, rows[0], v.right, rows[1]));
+}
+
+}  // namespace

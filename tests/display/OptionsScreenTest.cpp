@@ -1,0 +1,151 @@
+// The options screen: its fields, acceptance, Escape, and the judging of values.
+#include <string>
+
+#include "DisplayFixture.h"
+#include "display/OptionsScreen.h"
+#include "toolkit/InputTemplates.h"
+
+namespace {
+
+constexpr unsigned char enterKey = 13;
+constexpr unsigned char escapeKey = 27;
+constexpr unsigned char tabKey = 9;
+
+struct Options {
+  int16_t plotType, atomIndex1, curveType1, atomIndex2, curveType2, displayEvery, solutionMethod;
+  bool operator==(const Options&) const = default;
+};
+
+Options Current() {
+  return {plotType, atomIndex1, curveType1, atomIndex2, curveType2, displayEvery, solutionMethod};
+}
+
+std::ostream& operator<<(std::ostream& os, const Options& o) {
+  return os << "plot " << o.plotType << " atoms " << o.atomIndex1 << "," << o.atomIndex2 << " types "
+            << o.curveType1 << "," << o.curveType2 << " every " << o.displayEvery << " method "
+            << o.solutionMethod;
+}
+
+class OptionsScreen : public DisplayTest {
+ protected:
+  void SetUp() override {
+    DisplayTest::SetUp();
+    BuildOptionsTemplate();
+  }
+  // Enter, and the mouse read of the polling pass that sees it.
+  static void ScriptEnter() {
+    ScriptKey(enterKey);
+    ScriptIdle(1);
+  }
+  // From field 1, Tab to field k and overtype it.
+  static void ScriptField(int k, const std::string& text) {
+    for (int i = 1; i < k; ++i) ScriptKey(tabKey);
+    ScriptText(text);
+  }
+};
+
+TEST_F(OptionsScreen, FieldsCarryTheCurrentValues) {
+  const struct {
+    int16_t line, column;
+    const char* text;
+  } fields[] = {{6, 41, "2"}, {8, 21, "2 "},   {8, 31, "1"}, {8, 49, "20 "},
+                {8, 59, "1"}, {11, 29, "10  "}, {15, 42, "1"}};
+  for (int k = 1; k <= 7; ++k) {
+    const ScreenElement& e = optionsScreen.element[k];
+    EXPECT_EQ(e.kind, NumberField) << "field " << k;
+    EXPECT_EQ(e.line, fields[k - 1].line) << "field " << k;
+    EXPECT_EQ(e.column, fields[k - 1].column) << "field " << k;
+    EXPECT_EQ(e.text, fields[k - 1].text) << "field " << k;
+  }
+  EXPECT_EQ(optionsScreen.element[8].kind, Label);
+}
+
+TEST_F(OptionsScreen, AcceptingUnchangedTakesTheTemplateAtoms) {
+  ScriptEnter();
+  RunOptionsScreen();
+  EXPECT_EQ(Current(), (Options{2, 3, 1, 21, 1, 10, 1}));
+  EXPECT_EQ(MessageLine(), MessageLineWith(""));
+}
+
+TEST_F(OptionsScreen, EscapeKeepsTheOptionsAndTheEditedText) {
+  const Options before = Current();
+  ScriptField(6, "25  ");
+  ScriptKey(escapeKey);
+  ScriptIdle(1);
+  RunOptionsScreen();
+  EXPECT_EQ(Current(), before);
+  EXPECT_EQ(optionsScreen.element[6].text, "25  ");
+}
+
+struct AcceptCase {
+  int field;
+  const char* text;
+  Options expected;
+};
+
+// Values are rounded half to even: 2.5 gives 2, 3.5 gives 4.
+TEST_F(OptionsScreen, AcceptedValuesAreRoundedHalfToEven) {
+  const AcceptCase cases[] = {
+      {6, "2.5 ", {2, 3, 1, 21, 1, 2, 1}},  {6, "3.5 ", {2, 3, 1, 21, 1, 4, 1}},
+      {6, "1000", {2, 3, 1, 21, 1, 1000, 1}}, {2, "0 ", {2, 1, 1, 21, 1, 10, 1}},
+      {4, "50 ", {2, 3, 1, 51, 1, 10, 1}},  {1, "1", {1, 3, 1, 21, 1, 10, 1}},
+  };
+  for (const AcceptCase& c : cases) {
+    OpenGraphics();
+    BuildOptionsTemplate();
+    ScriptField(c.field, c.text);
+    ScriptEnter();
+    RunOptionsScreen();
+    EXPECT_EQ(Current(), c.expected) << "field " << c.field << " text '" << c.text << "'";
+  }
+}
+
+struct RefusalCase {
+  int field;
+  const char* bad;
+  const char* message;
+  const char* good;  // typed next, with the cursor back on the field
+  Options accepted;
+};
+
+class OptionsRefusal : public OptionsScreen, public ::testing::WithParamInterface<RefusalCase> {};
+
+// A refused value keeps the screen open with its message and a beep, changes no
+// option, and leaves the cursor on the refused field.
+TEST_P(OptionsRefusal, KeepsTheScreenAndTheOptions) {
+  const RefusalCase& c = GetParam();
+  const Options before = Current();
+  ScriptField(c.field, c.bad);
+  ScriptEnter();
+  EXPECT_EQ(RunCaught(RunOptionsScreen), -1) << "the screen waits for input again";
+  EXPECT_EQ(Current(), before);
+  EXPECT_FALSE(RecordedTones().empty()) << "a beep";
+  const std::vector<uint8_t> shown = MessageLine();
+  EXPECT_EQ(shown, MessageLineWith(c.message));
+
+  OpenGraphics();
+  BuildOptionsTemplate();
+  ScriptField(c.field, c.bad);
+  ScriptEnter();
+  ScriptText(c.good);
+  ScriptEnter();
+  RunOptionsScreen();
+  EXPECT_EQ(Current(), c.accepted);
+  EXPECT_EQ(MessageLine(), MessageLineWith(""));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, OptionsRefusal,
+    ::testing::Values(
+        RefusalCase{1, "3", "Plot type must be 1 or 2", "1", {1, 3, 1, 21, 1, 10, 1}},
+        RefusalCase{2, "51", "Atom numbers must be from 0 to 50", "7 ", {2, 8, 1, 21, 1, 10, 1}},
+        RefusalCase{2, "x ", " INPUT SCREEN ERROR: Letters in Numeric field  2 ", "5 ", {2, 6, 1, 21, 1, 10, 1}},
+        RefusalCase{3, "4", "Curve types must be from 1 to 3", "3", {2, 3, 3, 21, 1, 10, 1}},
+        RefusalCase{4, "-1 ", "Atom numbers must be from 0 to 50", "0  ", {2, 3, 1, 1, 1, 10, 1}},
+        RefusalCase{5, "0", "Curve types must be from 1 to 3", "2", {2, 3, 1, 21, 2, 10, 1}},
+        RefusalCase{6, "0.5 ", "Display every must be from 1 to 1000", "1   ", {2, 3, 1, 21, 1, 1, 1}},
+        RefusalCase{6, "1001", "Display every must be from 1 to 1000", "999 ", {2, 3, 1, 21, 1, 999, 1}},
+        RefusalCase{6, "    ", " INPUT SCREEN ERROR: Letters in Numeric field  6 ", "5   ", {2, 3, 1, 21, 1, 5, 1}},
+        RefusalCase{7, "3", "Solution method must be 1 or 2", "2", {2, 3, 1, 21, 1, 10, 2}}));
+
+}  // namespace
