@@ -1,0 +1,60 @@
+// One displayed frame of Go in the headless backend at N = 50: displayEvery = 10
+// integration steps, a trace sample, the cartoon, the graphs and the page flip.
+#include <benchmark/benchmark.h>
+
+#include "display/Animation.h"
+#include "display/GraphScreen.h"
+#include "model/Derivation.h"
+#include "model/ModelState.h"
+#include "model/Pulse.h"
+#include "platform/Graphics.h"
+#include "platform/headless/Headless.h"
+#include "toolkit/InputDrawing.h"
+#include "toolkit/Screen.h"
+#include "toolkit/Viewports.h"
+
+namespace {
+
+// The program's start-up, then a string of 50 masses and the pages of a Go.
+void PrepareGo(int16_t type) {
+  UseHeadlessBackend();
+  ResetModelState();
+  ResetScreenSettings();
+  ResetInputState();
+  ResetDisplayState();
+  graphDriver = VGA;
+  graphMode = VGAMed;
+  StartGraphics();
+  viewportFillColor = 0;
+  SetDefaults();
+  FillSampleAxis();
+  massCount = 50;
+  leftMass = 0.2;
+  rightMass = 0.2;
+  pulseAmplitude = 0.0015;
+  pulseDuration = 2;
+  dt = 0.02;
+  DeriveString();
+  InitialState();
+  SetUpGraphScreen();
+  plotType = type;
+  atomIndex1 = 3;
+  atomIndex2 = 21;
+  displayEvery = 10;
+  DrawGraphScreen();
+  SetColor(7);
+  PrepareAnimationPages(cartoonViewport);
+}
+
+void DisplayedFrame(benchmark::State& state) {
+  PrepareGo(static_cast<int16_t>(state.range(0)));
+  for (auto _ : state) {
+    AnimationFrame(true);
+    benchmark::DoNotOptimize(simTime);
+  }
+  EndAnimationPages();
+}
+
+}  // namespace
+
+BENCHMARK(DisplayedFrame)->ArgName("plotType")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
