@@ -129,10 +129,15 @@ void ScriptExtendedKey(unsigned char scan) { Push(EventKind::ExtendedKey, scan);
 void ScriptMouseMove(int x, int y) { Push(EventKind::Move, x, y); }
 void ScriptMousePress() { Push(EventKind::Press); }
 void ScriptMouseRelease() { Push(EventKind::Release); }
+// The mouse rests where it was clicked for a few more polls: right after the
+// release the program reads the position again (to hit a field, or up to three
+// times to find the graph that holds a measured point), as a real mouse would
+// still be there.
 void ScriptClick(int x, int y) {
   ScriptMouseMove(x, y);
   ScriptMousePress();
   ScriptMouseRelease();
+  ScriptIdle(3);
 }
 void ScriptIdle(int polls) {
   if (polls > 0) Push(EventKind::Idle, polls);

@@ -19,7 +19,7 @@ void ScriptExtendedKey(unsigned char scan);   // 0 then the scan code
 void ScriptMouseMove(int x, int y);
 void ScriptMousePress();
 void ScriptMouseRelease();
-void ScriptClick(int x, int y);               // move, press, release
+void ScriptClick(int x, int y);               // move, press, release, then rests 3 polls
 void ScriptIdle(int polls);                   // that many polls find nothing
 // A key and a mouse release that arrive together, seen in the same poll.
 void ScriptKeyWithRelease(unsigned char c);

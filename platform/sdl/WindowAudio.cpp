@@ -1,0 +1,68 @@
+// The speaker: a square wave of the requested pitch through SDL audio. With no
+// audio device the tone is silent and nothing fails.
+#include <atomic>
+#include <cstdint>
+
+#include "platform/sdl/WindowState.h"
+
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int16_t amplitude = 6000;
+
+struct Speaker {
+  SDL_AudioDeviceID device = 0;
+  bool tried = false;  // opening is tried once; a failure stays silent
+  std::atomic<int> hz{0};
+  uint32_t phase = 0;  // samples since the tone started (audio thread only)
+};
+
+Speaker speaker;
+
+// Runs on SDL's audio thread: half a period high, half low.
+void FillAudio(void*, Uint8* stream, int bytes) {
+  auto* out = reinterpret_cast<int16_t*>(stream);
+  int count = bytes / static_cast<int>(sizeof(int16_t));
+  int hz = speaker.hz.load();
+  for (int i = 0; i < count; ++i) {
+    if (hz <= 0) {
+      out[i] = 0;
+      continue;
+    }
+    uint64_t halfPeriods = static_cast<uint64_t>(speaker.phase++) * 2 * static_cast<uint64_t>(hz) / sampleRate;
+    out[i] = (halfPeriods % 2 == 0) ? amplitude : static_cast<int16_t>(-amplitude);
+  }
+}
+
+bool OpenSpeaker() {
+  if (speaker.tried) return speaker.device != 0;
+  speaker.tried = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec want{};
+  want.freq = sampleRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 512;
+  want.callback = FillAudio;
+  speaker.device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  return speaker.device != 0;
+}
+
+}  // namespace
+
+void StartWindowTone(int hz) {
+  if (hz <= 0 || !OpenSpeaker()) return;
+  SDL_LockAudioDevice(speaker.device);
+  speaker.phase = 0;
+  speaker.hz.store(hz);
+  SDL_UnlockAudioDevice(speaker.device);
+  SDL_PauseAudioDevice(speaker.device, 0);
+}
+
+void StopWindowTone() {
+  if (speaker.device == 0) return;
+  SDL_LockAudioDevice(speaker.device);
+  speaker.hz.store(0);
+  SDL_UnlockAudioDevice(speaker.device);
+  SDL_PauseAudioDevice(speaker.device, 1);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Shared state of the window backend's files: the SDL window and its
+// renderer, what was last presented, and the polling bookkeeping.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+
+using WindowClock = std::chrono::steady_clock;
+
+struct WindowState {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;  // 640 x 350, stretched to 4:3 when presented
+  bool open = false;
+  bool mustPresent = false;  // exposed or resized since the last present
+  int presentedPage = -1;
+  uint32_t presentedVersion = 0;
+  WindowClock::time_point lastPresent{};
+  WindowClock::time_point lastFlip{};
+  bool keyPollYielded = false;  // a key poll yielded since the last mouse read
+  uint16_t buttons = 0;         // buttons held, from the events
+  int mouseX = 0, mouseY = 0;   // in screen pixels
+  bool dropNextText = false;    // the text event an Alt+letter key also sends
+};
+
+extern WindowState windowState;
+
+constexpr auto framePeriod = std::chrono::microseconds(16667);  // 60 Hz
+
+// Translates every pending event into keys and mouse transitions; returns
+// whether any input came. A closed window ends the program (Halt(0)).
+bool PumpWindowEvents();
+// Shows the visual page now.
+void PresentVisualPage();
+// Shows the visual page if it changed since it was last shown, at most 60
+// times a second.
+void PresentIfChanged();
+
+void StartWindowTone(int hz);
+void StopWindowTone();
