@@ -5,7 +5,7 @@
 # Needs the sanitized build (make test builds it: build/asan/tests/fuzz_driver).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-driver=build/asan/tests/fuzz_driver
+driver=${FUZZ_DRIVER:-build/asan/tests/fuzz_driver}
 [ -x "$driver" ] || { echo "build the sanitized tree first (make test)"; exit 1; }
 total=${1:-1000000}
 per_seed=${2:-400}

@@ -112,6 +112,8 @@ void AppendQuitTail(std::vector<InputEvent>& events) {
     events.push_back({EventKind::Key, 'Q', 0});
     events.push_back({EventKind::Key, 27, 0});
   }
+  // A menu pass that finds a key still reads the mouse once.
+  events.push_back({EventKind::Idle, 2, 0});
 }
 
 std::string DescribeEvents(const std::vector<InputEvent>& events) {

@@ -1,6 +1,7 @@
 // Random keys and clicks, and hard but accepted data, through the whole program.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,8 @@ const std::string outDir = VENTARIS_TEST_OUTPUT;
 class RandomInputCampaign : public ::testing::TestWithParam<uint32_t> {};
 
 TEST_P(RandomInputCampaign, EverySeedEndsThroughQuit) {
-  constexpr int seedsPerBatch = 12;
-  constexpr int eventsPerSeed = 400;
+  constexpr int seedsPerBatch = 60;
+  constexpr int eventsPerSeed = 500;
   CampaignResult r = RunCampaign(GetParam() * 1000, seedsPerBatch, eventsPerSeed, outDir);
   EXPECT_EQ(r.runs, seedsPerBatch);
   for (const std::string& f : r.failures) ADD_FAILURE() << f << " (input in " << outDir << ")";
@@ -78,6 +79,7 @@ void ScriptQuitFromAnimationMenu() {
   ScriptClick(639, 349);     // outside every graph: ends the read-out
   ScriptKey('R');
   ScriptKey('Q');
+  ScriptIdle(2);             // the menu reads the mouse once more in the pass that sees Q
 }
 
 bool IsGraphColour(uint8_t c) { return c == 9 || c == 12 || c == 14 || c == 15; }
@@ -110,6 +112,19 @@ struct HardCase {
   std::string displayEvery;  // empty: keep the options
 };
 
+// The screens took the values: the run in the animation menu uses them.
+void ExpectAccepted(const HardCase& c) {
+  if (!c.displayEvery.empty()) {
+    EXPECT_EQ(displayEvery, std::stoi(c.displayEvery));
+    return;
+  }
+  EXPECT_EQ(massCount, std::stoi(c.data.n));
+  EXPECT_DOUBLE_EQ(rightMass, std::stod(c.data.right));
+  EXPECT_DOUBLE_EQ(pulseAmplitude, std::stod(c.data.amplitude) / 1000);
+  EXPECT_DOUBLE_EQ(dt, std::stod(c.data.dt));
+  EXPECT_GT(simTime, 0.0) << "Go ran";
+}
+
 class HardData : public ::testing::TestWithParam<HardCase> {};
 
 void ScriptCase(const HardCase& c) {
@@ -126,6 +141,7 @@ TEST_P(HardData, KeepsRunningDrawsInsideViewportsAndStillQuits) {
   ResetWholeProgram();
   ScriptCase(c);
   EXPECT_EQ(RunHeadless(MainProgram), -1) << "the program waits for more input";
+  ExpectAccepted(c);
   ExpectDrawingClampedToViewports();
   ExpectMessageLineReadable();
   if (HasFailure()) WritePagePng(VisualPage(), outDir + "/hard-" + c.name + ".png");
@@ -135,6 +151,7 @@ TEST_P(HardData, KeepsRunningDrawsInsideViewportsAndStillQuits) {
   ScriptQuitFromAnimationMenu();
   EXPECT_EQ(RunHeadless(MainProgram), 0);
   EXPECT_EQ(mainMenu.selected, 5);
+  if (HasFailure()) WritePagePng(VisualPage(), outDir + "/hard-" + c.name + "-quit.png");
 }
 
 // The heaviest right half (whole kilograms) that the far end's delay ring still
@@ -148,6 +165,17 @@ std::string HeaviestRightMass(const char* dtText) {
     if (CheckStringData(30, 0.2, m, 1.5, 2, dtValue).ok) heaviest = m;
   }
   return std::to_string(heaviest);
+}
+
+TEST(HardData, UnstableStringBecomesNonFiniteAndStaysInViewports) {
+  ResetWholeProgram();
+  ScriptNewData({"50", "0.2", "0.2", "1.5", "2", "0.2"});
+  ScriptIdle(400);
+  EXPECT_EQ(RunHeadless(MainProgram), -1);
+  bool wild = false;
+  for (int i = 1; i <= massCount + 1; i++) wild = wild || !std::isfinite(posY[i]) || std::fabs(posY[i]) > 1;
+  EXPECT_TRUE(wild) << "dt 0.2 at N 50 is beyond the midpoint step's stability limit";
+  ExpectDrawingClampedToViewports();
 }
 
 const HardCase hardCases[] = {
