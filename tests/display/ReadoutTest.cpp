@@ -17,11 +17,6 @@ class Readout : public DisplayTest {
     dt = 0.02;
     displayEvery = 10;
   }
-  // A click, and the mouse reads that classify it (one per viewport tested).
-  static void Click(int x, int y) {
-    ScriptClick(x, y);
-    ScriptIdle(3);
-  }
 };
 
 struct MessageCase {
@@ -62,7 +57,7 @@ TEST_P(Picks, ClickIsMeasuredInTheRightGraph) {
   plotType = c.plotType;
   curveType1 = c.curveType1;
   curveType2 = c.curveType2;
-  Click(c.mx, c.my);
+  ScriptClick(c.mx, c.my);
   Real x = 0, y = 0;
   std::string xName, yName, xUnit, yUnit;
   bool outside = false;
@@ -102,14 +97,14 @@ TEST_F(Readout, EachClickReplacesTheLastReadOutUntilOneOutside) {
   std::vector<uint8_t> shown = MessageLine();
   EXPECT_EQ(shown, MessageLineWith("Click inside one of the graphs to measure coordinates, outside to EXIT"));
 
-  Click(64, 209);
-  Click(607, 314);
+  ScriptClick(64, 209);
+  ScriptClick(607, 314);
   EXPECT_EQ(RunCaught(MeasureCoordinates), -1);
   shown = MessageLine();
   EXPECT_EQ(shown, MessageLineWith("      x = 20.00 m  :   y = -2.00 mm"));
 
-  Click(64, 209);
-  Click(320, 100);
+  ScriptClick(64, 209);
+  ScriptClick(320, 100);
   EXPECT_EQ(RunCaught(MeasureCoordinates), -2);
   EXPECT_EQ(MessageLine(), MessageLineWith(""));
 }
