@@ -25,7 +25,10 @@ xvfbPid=""
 programPid=""
 cleanup() {
   [ -n "$programPid" ] && kill "$programPid" 2>/dev/null || true
-  [ -n "$xvfbPid" ] && kill "$xvfbPid" 2>/dev/null || true
+  if [ -n "$xvfbPid" ]; then
+    kill "$xvfbPid" 2>/dev/null || true
+    wait "$xvfbPid" 2>/dev/null || true  # Xvfb removes its lock file as it ends
+  fi
 }
 trap cleanup EXIT
 
