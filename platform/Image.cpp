@@ -26,14 +26,36 @@ void WriteHeader(uint8_t* out, uint16_t w, uint16_t h) {
   std::memcpy(out, header, headerBytes);
 }
 
-uint8_t Combine(uint8_t old, uint8_t pixel, int16_t op) {
-  switch (op) {
-    case 1: return old ^ pixel;                          // xor
-    case 2: return old | pixel;                          // or
-    case 3: return old & pixel;                          // and
-    case 4: return static_cast<uint8_t>(~pixel & 15);    // not
-    default: return pixel;                               // copy
+// Packs the w pixels of a screen row starting at column left (columns off the
+// screen read as 0) two to a byte.
+void PackRow(const uint8_t* screenRow, int64_t left, int64_t w, uint8_t* out) {
+  int64_t from = std::max<int64_t>(0, -left);
+  int64_t to = std::min<int64_t>(w, screenWidth - left);  // one past the last column on screen
+  int64_t i = from;
+  if (i < to && (i & 1)) {
+    out[i / 2] |= screenRow[left + i] & 15;
+    ++i;
   }
+  for (; i + 1 < to; i += 2)
+    out[i / 2] = static_cast<uint8_t>((screenRow[left + i] << 4) | (screenRow[left + i + 1] & 15));
+  if (i < to) out[i / 2] |= static_cast<uint8_t>(screenRow[left + i] << 4);
+}
+
+// Copies the image's columns first..last (all on the screen) of one packed
+// row to the screen row at columns left + first .. left + last.
+void UnpackRow(const uint8_t* packed, int64_t first, int64_t last, uint8_t* screenRow, int64_t left) {
+  uint8_t* dest = screenRow + (left + first);  // column left + first is on the screen
+  int64_t i = first;
+  if (i <= last && (i & 1)) {
+    *dest++ = packed[i / 2] & 15;
+    ++i;
+  }
+  for (; i + 1 <= last; i += 2) {
+    uint8_t pair = packed[i / 2];
+    *dest++ = pair >> 4;
+    *dest++ = pair & 15;
+  }
+  if (i <= last) *dest = packed[i / 2] >> 4;
 }
 
 }  // namespace
@@ -61,10 +83,17 @@ void GetImage(int x1, int y1, int x2, int y2, void* bitmap) {
     std::memset(row, 0, static_cast<size_t>(rowBytes));
     int64_t y = top + j;
     if (y < 0 || y >= screenHeight) continue;
-    for (int64_t i = std::max<int64_t>(0, -left); i < w && left + i < screenWidth; ++i) {
-      uint8_t p = page[y * screenWidth + left + i];
-      row[i / 2] |= static_cast<uint8_t>((i & 1) ? p : p << 4);
-    }
+    PackRow(page + y * screenWidth, left, w, row);
+  }
+}
+
+// The image's columns first..last (all on the screen) of one row go to the
+// screen row at columns left + first .. left + last.
+template <typename Combine>
+void PutRow(const uint8_t* packed, int64_t first, int64_t last, uint8_t* screenRow, int64_t left, Combine combine) {
+  for (int64_t i = first; i <= last; ++i) {
+    uint8_t p = (i & 1) ? (packed[i / 2] & 15) : (packed[i / 2] >> 4);
+    screenRow[left + i] = combine(screenRow[left + i], p);
   }
 }
 
@@ -77,12 +106,15 @@ void PutImage(int x, int y, const void* bitmap, int16_t op) {
   int64_t rowBytes = (w + 1) / 2;
   int64_t firstCol = std::max<int64_t>(0, r.x1 - left), lastCol = std::min(w - 1, r.x2 - left);
   int64_t firstRow = std::max<int64_t>(0, r.y1 - top), lastRow = std::min(h - 1, r.y2 - top);
-  for (int64_t j = firstRow; j <= lastRow; ++j) {
-    const uint8_t* row = in + headerBytes + j * rowBytes;
-    int64_t base = (top + j) * screenWidth + left;
-    for (int64_t i = firstCol; i <= lastCol; ++i) {
-      uint8_t p = (i & 1) ? (row[i / 2] & 15) : (row[i / 2] >> 4);
-      page[base + i] = Combine(page[base + i], p, op);
+  for (int64_t j = firstRow; j <= lastRow && firstCol <= lastCol; ++j) {
+    const uint8_t* packed = in + headerBytes + j * rowBytes;
+    uint8_t* screenRow = page + (top + j) * screenWidth;
+    switch (op) {
+      case 1: PutRow(packed, firstCol, lastCol, screenRow, left, [](uint8_t o, uint8_t p) { return uint8_t(o ^ p); }); break;
+      case 2: PutRow(packed, firstCol, lastCol, screenRow, left, [](uint8_t o, uint8_t p) { return uint8_t(o | p); }); break;
+      case 3: PutRow(packed, firstCol, lastCol, screenRow, left, [](uint8_t o, uint8_t p) { return uint8_t(o & p); }); break;
+      case 4: PutRow(packed, firstCol, lastCol, screenRow, left, [](uint8_t, uint8_t p) { return uint8_t(~p & 15); }); break;
+      default: UnpackRow(packed, firstCol, lastCol, screenRow, left); break;  // copy
     }
   }
 }

@@ -95,27 +95,37 @@ void Yield() {
   if (idleYieldMicros > 0) std::this_thread::sleep_for(std::chrono::microseconds(idleYieldMicros));
 }
 
-// One poll: take the events, show what changed; when still nothing is
-// pending, yield. A key poll and the mouse read that follows it in the same
-// polling pass yield only once between them.
+// Events are taken at most every pumpInterval while polling: a poll of the
+// X connection costs more than the rest of a polling pass, and a few
+// milliseconds of input latency go unnoticed.
+constexpr auto pumpInterval = std::chrono::milliseconds(5);
+
+void PumpWhenDue() {
+  WindowClock::time_point now = WindowClock::now();
+  if (now - windowState.lastPump < pumpInterval) return;
+  windowState.lastPump = now;
+  PumpWindowEvents();
+  PresentIfChanged();
+}
+
+// A key poll is only asked for when the key queue is empty: it yields, then
+// takes the events. The mouse read that follows it in the same polling pass
+// does not yield again; a mouse read on its own does.
 void PollKeys(bool waiting) {
   if (!windowState.open) {
     PollStdinKeys(waiting);
     return;
   }
-  PumpWindowEvents();
-  PresentIfChanged();
-  if (!KeyQueueEmpty()) return;
   Yield();
   windowState.keyPollYielded = true;
+  PumpWhenDue();
 }
 
 void PollMouse() {
   if (!windowState.open) return;
-  PumpWindowEvents();
-  PresentIfChanged();
-  if (!MouseTransitionPending() && !windowState.keyPollYielded) Yield();
+  if (!windowState.keyPollYielded) Yield();
   windowState.keyPollYielded = false;
+  PumpWhenDue();
 }
 
 bool MouseAvailable() { return windowState.open; }

@@ -18,6 +18,7 @@ struct WindowState {
   uint32_t presentedVersion = 0;
   WindowClock::time_point lastPresent{};
   WindowClock::time_point lastFlip{};
+  WindowClock::time_point lastPump{};
   bool keyPollYielded = false;  // a key poll yielded since the last mouse read
   uint16_t buttons = 0;         // buttons held, from the events
   int mouseX = 0, mouseY = 0;   // in screen pixels
