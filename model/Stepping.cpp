@@ -10,6 +10,7 @@ namespace {
 // half-step velocities and positions. Fixed storage, so a step never allocates.
 PointArray fx0, fy0, fx1, fy1;
 PointArray vxHalf, vyHalf, xHalf, yHalf;
+PointArray inverseMass;
 
 // The factor (1 - L0 / L) that turns a spring's extension vector into its force
 // K (L - L0) along the spring. A zero-rest-length spring pulls with K times its
@@ -25,48 +26,67 @@ Real SpringFactor(Real l0, Real dx, Real dy) {
 // Velocity of the driven end over the last step; with no step it stands still.
 Real FiniteDifference(Real now, Real before) { return dt != 0 ? (now - before) / dt : 0; }
 
-// Newton's a = F / m; a point without positive mass is not accelerated, so a
-// zero mass never divides.
-Real Acceleration(Real force, Real mass) { return mass > 0 ? force / mass : 0; }
+// 1 / m for Newton's a = F / m; a point without positive mass is not
+// accelerated, so a zero mass never divides.
+Real InverseMass(Real mass) { return mass > 0 ? 1 / mass : 0; }
 
+// ComputeForces fills the forces of points 2..N and the step sets the
+// accelerations of points 2..N+1; what is left is cleared: the driven end is
+// not accelerated, and the far end feels no spring force.
 void ClearStepArrays(int16_t n) {
-  for (int i = 1; i <= n + 1; ++i) {
-    accX[i] = accY[i] = 0;
-    fx0[i] = fy0[i] = fx1[i] = fy1[i] = 0;
+  accX[1] = accY[1] = 0;
+  fx0[1] = fy0[1] = fx1[1] = fy1[1] = 0;
+  fx0[n + 1] = fy0[n + 1] = fx1[n + 1] = fy1[n + 1] = 0;
+}
+
+// Spring forces on the free points 2..N for the positions (xs, ys) with the
+// driven end at (0, y1) (so spring 1 spans xs[2] - 0 along x):
+//   F_i = -K_{i-1} (r_i - r_{i-1}) (1 - L0_{i-1}/L_{i-1}) - K_i (r_i - r_{i+1}) (1 - L0_i/L_i).
+// Each spring's pull T_j = K_j (r_{j+1} - r_j) (1 - L0_j/L_j) is worked out once
+// and acts on both its ends (F_i = T_i - T_{i-1}), which is the same sum. The
+// positions are only read, each before any force is written, so even aliased
+// arrays are safe.
+void SpringForces(const PointArray& xs, const PointArray& ys, PointArray& fx, PointArray& fy, Real y1) {
+  int16_t n = ActiveMassCount();
+  Real xi = xs[2], yi = ys[2];
+  Real c = stiffness[1] * SpringFactor(restLength[1], xi, yi - y1);
+  Real pullXLeft = c * xi, pullYLeft = c * (yi - y1);
+  for (int i = 2; i <= n; ++i) {
+    Real xRight = xs[i + 1], yRight = ys[i + 1];
+    Real dx = xRight - xi, dy = yRight - yi;
+    c = stiffness[i] * SpringFactor(restLength[i], dx, dy);
+    Real pullX = c * dx, pullY = c * dy;
+    fx[i] = pullX - pullXLeft;
+    fy[i] = pullY - pullYLeft;
+    pullXLeft = pullX;
+    pullYLeft = pullY;
+    xi = xRight;
+    yi = yRight;
   }
+}
+
+// Places the driven end where the pulse has it at time t, on the x axis; its
+// velocity is the change of its place since the stored position, over dt.
+Real MoveDrivenEnd(const PointArray& xs, const PointArray& ys, Real t) {
+  Real y1 = Pulse(pulseAmplitude, pulseDuration, t);
+  velY[1] = FiniteDifference(y1, ys[1]);
+  velX[1] = FiniteDifference(0, xs[1]);
+  return y1;
 }
 
 }  // namespace
 
-// Spring forces on the free points 2..N for the positions (xs, ys), with the
-// driven end placed where the pulse has it at time t:
-//   F_i = -K_{i-1} (r_i - r_{i-1}) (1 - L0_{i-1}/L_{i-1}) - K_i (r_i - r_{i+1}) (1 - L0_i/L_i).
-// The caller's positions are only read (each is read before any force is
-// written, so even aliased arrays are safe); the driven end's velocity is the
-// change of its place since the position passed in, over dt.
+// The spring forces at time t: the driven end is placed (and given its
+// velocity) first, then the springs pull on the free points.
 void ComputeForces(const PointArray& xs, const PointArray& ys, PointArray& fx, PointArray& fy, Real t) {
-  int16_t n = ActiveMassCount();
-  Real x1 = 0;
-  Real y1 = Pulse(pulseAmplitude, pulseDuration, t);
-  velY[1] = FiniteDifference(y1, ys[1]);
-  velX[1] = FiniteDifference(x1, xs[1]);
-  Real xLeft = x1, yLeft = y1;
-  for (int i = 2; i <= n; ++i) {
-    Real xi = xs[i], yi = ys[i];
-    Real dxl = xi - xLeft, dyl = yi - yLeft;
-    Real dxr = xi - xs[i + 1], dyr = yi - ys[i + 1];
-    Real cl = stiffness[i - 1] * SpringFactor(restLength[i - 1], dxl, dyl);
-    Real cr = stiffness[i] * SpringFactor(restLength[i], dxr, dyr);
-    fx[i] = -cl * dxl - cr * dxr;
-    fy[i] = -cl * dyl - cr * dyr;
-    xLeft = xi;
-    yLeft = yi;
-  }
+  SpringForces(xs, ys, fx, fy, MoveDrivenEnd(xs, ys, t));
 }
 
 // Second-order midpoint step of r'' = F(r) / m for points 2..N+1:
 //   a0 = F(r) / m,  r_half = r + v dt/2,  v_half = v + a0 dt/2,
 //   v' = v + F(r_half) / m dt,  r' = r + v_half dt.
+// Both force evaluations see the driven end at its place for the step's time
+// (the half-step keeps its stored position, so its velocity is the same too).
 // accX/accY keep a0, the acceleration at the start of the step. Point N+1 feels
 // no force here (it moves on at its velocity; Step then sets it from the ring).
 // Last, the driven end is stored at its current place, so the next step's
@@ -74,26 +94,28 @@ void ComputeForces(const PointArray& xs, const PointArray& ys, PointArray& fx, P
 void MidpointStep() {
   int16_t n = ActiveMassCount();
   ClearStepArrays(n);
-  ComputeForces(posX, posY, fx0, fy0, simTime);
+  Real y1 = MoveDrivenEnd(posX, posY, simTime);
+  SpringForces(posX, posY, fx0, fy0, y1);
   for (int i = 2; i <= n + 1; ++i) {
-    accX[i] = Acceleration(fx0[i], masses[i]);
+    inverseMass[i] = InverseMass(masses[i]);
+    accX[i] = fx0[i] * inverseMass[i];
     vxHalf[i] = velX[i] + accX[i] * dt / 2;
     xHalf[i] = posX[i] + velX[i] * dt / 2;
-    accY[i] = Acceleration(fy0[i], masses[i]);
+    accY[i] = fy0[i] * inverseMass[i];
     vyHalf[i] = velY[i] + accY[i] * dt / 2;
     yHalf[i] = posY[i] + velY[i] * dt / 2;
   }
   xHalf[1] = posX[1];
   yHalf[1] = posY[1];
-  ComputeForces(xHalf, yHalf, fx1, fy1, simTime);
+  SpringForces(xHalf, yHalf, fx1, fy1, y1);
   for (int i = 2; i <= n + 1; ++i) {
-    velX[i] += Acceleration(fx1[i], masses[i]) * dt;
+    velX[i] += fx1[i] * inverseMass[i] * dt;
     posX[i] += vxHalf[i] * dt;
-    velY[i] += Acceleration(fy1[i], masses[i]) * dt;
+    velY[i] += fy1[i] * inverseMass[i] * dt;
     posY[i] += vyHalf[i] * dt;
   }
   posX[1] = 0;
-  posY[1] = Pulse(pulseAmplitude, pulseDuration, simTime);
+  posY[1] = y1;
 }
 
 // The "Verlet" choice holds the string still.

@@ -1,0 +1,67 @@
+// Cost of the solver: one step at the smallest, template and largest string,
+// one displayed frame (10 steps and a trace sample), and the energies of every
+// point and spring that the energy graph evaluates per frame.
+#include <benchmark/benchmark.h>
+
+#include "model/Derivation.h"
+#include "model/ModelState.h"
+#include "model/Pulse.h"
+#include "model/Samples.h"
+#include "model/Stepping.h"
+
+namespace {
+
+void StartRun(int16_t n) {
+  ResetModelState();
+  FillSampleAxis();
+  SetDefaults();
+  massCount = n;
+  dt = 0.02;
+  pulseAmplitude = 0.0015;
+  pulseDuration = 2.0;
+  DeriveString();
+  InitialState();
+}
+
+// A new run every 8 s of model time (400 steps): the steps measured always
+// include the pulse's exponential and a string in motion, and never a string
+// that the midpoint step's slow growth of its fastest modes has run away with
+// over millions of steps. The restart adds about 1 ns per step.
+void AdvanceDriven() {
+  simTime += dt;
+  if (simTime > 8.0) InitialState();
+  Step();
+}
+
+void BM_Step(benchmark::State& state) {
+  StartRun(static_cast<int16_t>(state.range(0)));
+  for (auto _ : state) {
+    AdvanceDriven();
+    benchmark::DoNotOptimize(posY[massCount]);
+  }
+}
+BENCHMARK(BM_Step)->Arg(5)->Arg(30)->Arg(50);
+
+void BM_Frame(benchmark::State& state) {
+  StartRun(static_cast<int16_t>(state.range(0)));
+  for (auto _ : state) {
+    for (int k = 0; k < 10; ++k) AdvanceDriven();
+    RecordSample();
+    benchmark::DoNotOptimize(trace1[sampleIndex]);
+  }
+}
+BENCHMARK(BM_Frame)->Arg(30)->Arg(50);
+
+void BM_Energies(benchmark::State& state) {
+  StartRun(static_cast<int16_t>(state.range(0)));
+  for (int k = 0; k < 300; ++k) AdvanceDriven();  // a pulse on the string
+  for (auto _ : state) {
+    Real sum = 0;
+    for (int16_t i = 1; i <= massCount + 1; ++i) sum += KineticEnergy(i);
+    for (int16_t i = 1; i <= massCount; ++i) sum += SpringEnergy(i);
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_Energies)->Arg(30)->Arg(50);
+
+}  // namespace
