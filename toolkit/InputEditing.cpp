@@ -74,7 +74,7 @@ void HandleRelease(InputScreen& screen, int16_t& current, int16_t& p, EditCode& 
   if (!hit) return;
   ScreenElement& e = screen.element[current];
   if (e.kind != OptionButton) return;
-  e.text = e.text == "T" ? "F" : "T";
+  e.text.assign(1, e.text == "T" ? 'F' : 'T');
   DrawElement(e.column, e.line, OptionButton, e.text);
   ++p;
   code = EditCode::Stay;
@@ -104,7 +104,11 @@ bool Backspace(ScreenElement& e, int16_t& p, EditCode& code) {
   return false;
 }
 
-std::string FunctionKeyName(unsigned char scan) { return "F" + std::to_string(scan - scanF1 + 1); }
+// Called only with the scan codes of F1 to F10.
+std::string FunctionKeyName(unsigned char scan) {
+  static const char* const names[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10"};
+  return names[scan - scanF1];
+}
 
 // The second code of an extended key. Returns true when the field is left.
 bool ExtendedKey(ScreenElement& e, int16_t& p, EditCode& code, std::string& leaveKey) {
