@@ -171,8 +171,14 @@ void PresentVisualPage() {
     }
     SDL_UnlockTexture(s.texture);
   }
-  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(s.renderer);  // the letterbox bars
+  // The letterbox bars are painted only after the window surface was made
+  // anew (opened, resized, exposed): the software renderer keeps what it drew,
+  // and clearing the whole window costs a fifth of a present.
+  if (s.mustClear) {
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    s.mustClear = false;
+  }
   SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
   SDL_RenderPresent(s.renderer);
   s.presentedPage = page;

@@ -103,7 +103,10 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_CLOSE: Halt(0);
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESTORED: windowState.mustPresent = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+      windowState.mustPresent = true;
+      windowState.mustClear = true;
+      break;
     default: break;
   }
 }

@@ -14,6 +14,7 @@ struct WindowState {
   SDL_Texture* texture = nullptr;  // 640 x 350, stretched to 4:3 when presented
   bool open = false;
   bool mustPresent = false;  // exposed or resized since the last present
+  bool mustClear = true;     // the letterbox bars must be painted again
   int presentedPage = -1;
   uint32_t presentedVersion = 0;
   WindowClock::time_point lastPresent{};
