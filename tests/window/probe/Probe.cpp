@@ -1,7 +1,7 @@
 // A small program for the window tests: opens the window, draws a known
 // picture, and reports on standard output every key code it reads and every
 // mouse button change with its position, until 'q' or the window is closed.
-// With "beep" as its argument it also sounds a 220 Hz tone for 200 ms.
+// With "beep" as its argument it sounds a 220 Hz tone for 200 ms and ends.
 // With "idle" it only waits in ReadKey-style polling (for the CPU measure).
 #include <cstdio>
 #include <cstring>
@@ -71,7 +71,10 @@ void Run(int argc, char** argv) {
     Sound(220);
     Delay(200);
     NoSound();
+    Delay(100);
     Report("beeped");
+    RestoreCrtMode();
+    return;
   }
   if (idle) {
     ReadKey();
