@@ -94,7 +94,7 @@ TEST_F(Graphics, HugeAndReversedCoordinatesAreSafe) {
 
 TEST_F(Graphics, InitGraphDetectsTheModeAndDefaultsEverything) {
   int16_t driver = Detect, mode = 0;
-  InitGraph(driver, mode, "BGI");
+  InitGraph(driver, mode, "");
   EXPECT_EQ(GraphResult(), grOk);
   EXPECT_EQ(driver, VGA);
   EXPECT_EQ(mode, VGAMed);
@@ -131,7 +131,7 @@ TEST_F(Graphics, NoDisplayIsAnErrorWithAReason) {
   UseHeadlessBackend();
   SetHeadlessDisplayAvailable(false);
   int16_t driver = VGA, mode = VGAMed;
-  InitGraph(driver, mode, "BGI");
+  InitGraph(driver, mode, "");
   int16_t result = GraphResult();
   EXPECT_NE(result, grOk);
   EXPECT_FALSE(GraphErrorMsg(result).empty());

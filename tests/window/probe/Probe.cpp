@@ -56,7 +56,7 @@ void Run(int argc, char** argv) {
   bool beep = argc > 1 && std::strcmp(argv[1], "beep") == 0;
   UseWindowBackend();
   int16_t driver = VGA, mode = VGAMed;
-  InitGraph(driver, mode, "BGI");
+  InitGraph(driver, mode, "");
   int16_t result = GraphResult();
   if (result != grOk) {
     WriteLn("Graphics Error: " + GraphErrorMsg(result));
