@@ -12,16 +12,14 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/InputFeed.h"
-#include "platform/Palette.h"
 #include "platform/sdl/WindowState.h"
 
 WindowState windowState;
 
 namespace {
 
-constexpr int logicalWidth = 640;   // the page is stretched to 640 x 480 logical
-constexpr int logicalHeight = 480;  // pixels: the 4:3 shape of the screen
 constexpr int preferredWidth = 1280;
+constexpr int smallestWidth = 320;
 constexpr int titleBarAllowance = 48;  // room left for the window's decorations
 
 // 1280 x 960, or the largest 4:3 size that fits the usable display.
@@ -31,14 +29,12 @@ void ChooseWindowSize(int& w, int& h) {
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > titleBarAllowance) {
     w = std::min({w, usable.w, (usable.h - titleBarAllowance) * 4 / 3});
   }
-  w = std::max(w, logicalWidth / 2);
+  w = std::max(w, smallestWidth);
   h = w * 3 / 4;
 }
 
 bool Fail(std::string& reason, const char* what) {
   reason = std::string(what) + ": " + SDL_GetError();
-  if (windowState.texture != nullptr) SDL_DestroyTexture(windowState.texture);
-  if (windowState.renderer != nullptr) SDL_DestroyRenderer(windowState.renderer);
   if (windowState.window != nullptr) SDL_DestroyWindow(windowState.window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   windowState = WindowState{};
@@ -49,19 +45,15 @@ bool OpenWindow(std::string& reason) {
   // Without an explicit choice only real displays count, so that a missing
   // display is an error instead of an invisible off-screen window.
   if (std::getenv("SDL_VIDEODRIVER") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  // A plain software framebuffer: the page is scaled by PresentVisualPage.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(reason, "Cannot open the display");
   int w = 0, h = 0;
   ChooseWindowSize(w, h);
   WindowState& s = windowState;
   s.window = SDL_CreateWindow("VENTARIS", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
   if (s.window == nullptr) return Fail(reason, "Cannot open a window");
-  s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-  if (s.renderer == nullptr) return Fail(reason, "Cannot draw in the window");
-  SDL_RenderSetLogicalSize(s.renderer, logicalWidth, logicalHeight);
-  s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, screenWidth, screenHeight);
-  if (s.texture == nullptr) return Fail(reason, "Cannot draw in the window");
+  if (SDL_GetWindowSurface(s.window) == nullptr) return Fail(reason, "Cannot draw in the window");
   s.open = true;
   SDL_ShowCursor(SDL_DISABLE);  // the mouse driver's cursor starts hidden
   SDL_StartTextInput();
@@ -72,8 +64,6 @@ bool OpenWindow(std::string& reason) {
 void CloseWindow() {
   if (!windowState.open) return;
   SDL_StopTextInput();
-  SDL_DestroyTexture(windowState.texture);
-  SDL_DestroyRenderer(windowState.renderer);
   SDL_DestroyWindow(windowState.window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   windowState = WindowState{};
@@ -156,44 +146,6 @@ const PlatformBackend windowBackend = {
 };
 
 }  // namespace
-
-void PresentVisualPage() {
-  WindowState& s = windowState;
-  if (!s.open) return;
-  int page = VisualPage();
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(s.texture, nullptr, &pixels, &pitch) == 0) {
-    const uint8_t* indices = PageData(page);
-    for (int y = 0; y < screenHeight; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-      for (int x = 0; x < screenWidth; ++x) row[x] = paletteRgb[indices[y * screenWidth + x] & 15];
-    }
-    SDL_UnlockTexture(s.texture);
-  }
-  // The letterbox bars are painted only after the window surface was made
-  // anew (opened, resized, exposed): the software renderer keeps what it drew,
-  // and clearing the whole window costs a fifth of a present.
-  if (s.mustClear) {
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
-    s.mustClear = false;
-  }
-  SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
-  SDL_RenderPresent(s.renderer);
-  s.presentedPage = page;
-  s.presentedVersion = PageVersion(page);
-  s.lastPresent = WindowClock::now();
-  s.mustPresent = false;
-}
-
-void PresentIfChanged() {
-  WindowState& s = windowState;
-  if (!s.open) return;
-  int page = VisualPage();
-  bool changed = s.mustPresent || page != s.presentedPage || PageVersion(page) != s.presentedVersion;
-  if (changed && WindowClock::now() - s.lastPresent >= framePeriod) PresentVisualPage();
-}
 
 void UseWindowBackend() {
   SelectBackend(windowBackend);

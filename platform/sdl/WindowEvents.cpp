@@ -71,12 +71,10 @@ bool HandleText(const SDL_TextInputEvent& e) {
   return any;
 }
 
-// Mouse coordinates come in the renderer's 640 x 480 logical units (negative
-// or beyond in the letterbox bars): scaled to the 350 rows and clamped.
-void MoveMouse(int logicalX, int logicalY) {
-  windowState.mouseX = logicalX < 0 ? 0 : (logicalX >= screenWidth ? screenWidth - 1 : logicalX);
-  int y = logicalY < 0 ? 0 : logicalY * screenHeight / 480;
-  windowState.mouseY = y < 0 ? 0 : (y >= screenHeight ? screenHeight - 1 : y);
+// Mouse coordinates come in window pixels (also in the letterbox bars): mapped
+// onto the page and clamped.
+void MoveMouse(int windowX, int windowY) {
+  WindowToPage(windowX, windowY, windowState.mouseX, windowState.mouseY);
   SetMousePosition(windowState.mouseX, windowState.mouseY);
 }
 

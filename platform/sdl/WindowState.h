@@ -1,6 +1,6 @@
 #pragma once
-// Shared state of the window backend's files: the SDL window and its
-// renderer, what was last presented, and the polling bookkeeping.
+// Shared state of the window backend's files: the SDL window, the 4:3 area
+// the page is shown in, what was last presented, and the polling bookkeeping.
 #include <SDL.h>
 
 #include <chrono>
@@ -10,8 +10,9 @@ using WindowClock = std::chrono::steady_clock;
 
 struct WindowState {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;  // 640 x 350, stretched to 4:3 when presented
+  // The page is stretched to the largest 4:3 area that fits the window,
+  // centred, with black bars beside or above and below it.
+  int areaLeft = 0, areaTop = 0, areaWidth = 0, areaHeight = 0;
   bool open = false;
   bool mustPresent = false;  // exposed or resized since the last present
   bool mustClear = true;     // the letterbox bars must be painted again
@@ -35,6 +36,8 @@ constexpr auto framePeriod = std::chrono::microseconds(16667);  // 60 Hz
 bool PumpWindowEvents();
 // Shows the visual page now.
 void PresentVisualPage();
+// Where a window pixel falls on the 640 x 350 page (clamped to the page).
+void WindowToPage(int windowX, int windowY, int& pageX, int& pageY);
 // Shows the visual page if it changed since it was last shown, at most 60
 // times a second.
 void PresentIfChanged();
