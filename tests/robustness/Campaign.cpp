@@ -72,10 +72,14 @@ CampaignResult RunCampaign(uint32_t firstSeed, int seeds, int eventsPerSeed, con
     std::vector<InputEvent> events = RandomEvents(seed, eventsPerSeed);
     AppendQuitTail(events);
     currentBase = outDir + "/fuzz-seed-" + std::to_string(seed);
-    { std::ofstream(currentBase + ".txt") << "seed " << seed << "\n" << DescribeEvents(events); }
+    const bool mouse = SeedHasMouse(seed);
+    {
+      std::ofstream(currentBase + ".txt") << "seed " << seed << (mouse ? " with" : " without") << " mouse\n"
+                                          << DescribeEvents(events);
+    }
     runSerial++;
     runActive = true;
-    RunOutcome outcome = RunProgramOn(events);
+    RunOutcome outcome = RunProgramOn(events, mouse);
     runActive = false;
     result.runs++;
     result.events += static_cast<long>(events.size());

@@ -132,8 +132,11 @@ void ResetWholeProgram() {
   ResetDisplayState();
 }
 
-RunOutcome RunProgramOn(const std::vector<InputEvent>& events) {
+bool SeedHasMouse(uint32_t seed) { return seed % 5 != 0; }
+
+RunOutcome RunProgramOn(const std::vector<InputEvent>& events, bool mousePresent) {
   ResetWholeProgram();
+  SetHeadlessMousePresent(mousePresent);
   for (const InputEvent& e : events) Script(e);
   int code = RunHeadless(MainProgram);
   if (code == -1) return {RunVerdict::ScriptRanOut, code, "the script ran out before the program ended"};

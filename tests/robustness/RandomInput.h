@@ -31,5 +31,8 @@ struct RunOutcome {
   int exitCode;
   std::string detail;
 };
-// Runs MainProgram on the given events from a fresh start.
-RunOutcome RunProgramOn(const std::vector<InputEvent>& events);
+// Runs MainProgram on the given events from a fresh start, with or without a
+// mouse driver.
+RunOutcome RunProgramOn(const std::vector<InputEvent>& events, bool mousePresent = true);
+// Every fifth seed runs without a mouse, so the keyboard-only paths are driven too.
+bool SeedHasMouse(uint32_t seed);
