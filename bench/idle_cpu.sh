@@ -14,24 +14,14 @@ for tool in Xvfb xdotool xdpyinfo; do
 done
 [ -x "$program" ] || { echo "idle_cpu: no program $program, skipped"; exit 0; }
 
-xvfbPid=""
+source "$(dirname "$0")/../scripts/virtual-display.bash"
 programPid=""
 cleanup() {
   if [ -n "$programPid" ]; then kill "$programPid" 2>/dev/null || true; fi
-  if [ -n "$xvfbPid" ]; then kill "$xvfbPid" 2>/dev/null || true; wait "$xvfbPid" 2>/dev/null || true; fi
+  stop_virtual_display
 }
 trap cleanup EXIT
-
-for n in 90 91 92 93 94 95 96 97 98 99; do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfbPid=$!
-  for _ in $(seq 50); do DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then export DISPLAY=":$n"; break; fi
-  kill "$xvfbPid" 2>/dev/null || true
-  xvfbPid=""
-done
-[ -n "$xvfbPid" ] || { echo "idle_cpu: no free X display in :90 .. :99"; exit 1; }
+start_virtual_display || { echo "idle_cpu: no virtual display"; exit 1; }
 
 ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$program" "$@" >/dev/null 2>&1 </dev/null &
 programPid=$!

@@ -11,12 +11,12 @@ mkdir -p "$outputDir"
 export ASAN_OPTIONS=detect_leaks=0
 unset SDL_VIDEODRIVER
 
-xvfbPid=""
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual-display.bash"
 probePid=""
 
 cleanup() {
   if [ -n "$probePid" ] && kill -0 "$probePid" 2>/dev/null; then kill "$probePid" 2>/dev/null || true; fi
-  if [ -n "$xvfbPid" ]; then kill "$xvfbPid" 2>/dev/null || true; wait "$xvfbPid" 2>/dev/null || true; fi
+  stop_virtual_display
 }
 trap cleanup EXIT
 
@@ -25,26 +25,8 @@ fail() {
   exit 1
 }
 
-# Starts Xvfb on the first free display of :90 .. :99 and exports DISPLAY.
 start_xvfb() {
-  local n
-  for n in 90 91 92 93 94 95 96 97 98 99; do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfbPid=$!
-    local i
-    for i in $(seq 1 50); do
-      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      kill -0 "$xvfbPid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfbPid" 2>/dev/null || true
-    xvfbPid=""
-  done
-  fail "no free X display in :90 .. :99"
+  start_virtual_display || fail "no virtual display"
 }
 
 # Starts the probe with the given arguments, its output in $probeOut, and

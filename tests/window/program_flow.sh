@@ -14,28 +14,14 @@ for tool in Xvfb xdotool import convert; do
   command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 
-# A free display number; the lock file tells which are taken.
-display=""
-for n in 80 81 82 83 84 85 86 87 88 89; do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display in :80..:89"; exit 1; }
-
-xvfbPid=""
+source "$(dirname "$0")/../../scripts/virtual-display.bash"
 programPid=""
 cleanup() {
   [ -n "$programPid" ] && kill "$programPid" 2>/dev/null || true
-  if [ -n "$xvfbPid" ]; then
-    kill "$xvfbPid" 2>/dev/null || true
-    wait "$xvfbPid" 2>/dev/null || true  # Xvfb removes its lock file as it ends
-  fi
+  stop_virtual_display
 }
 trap cleanup EXIT
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfbPid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_virtual_display 1280x1024x24 || exit 1
 
 ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$program" >"$out/program.log" 2>&1 &
 programPid=$!
