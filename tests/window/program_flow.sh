@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program in a real window under Xvfb, driven by xdotool through the
-# introduction, the options screen, Graphs, Escape, Return and Quit. Checks the
+# introduction, the toolkit banner (F1), the options screen, Graphs, Escape, Return and Quit. Checks the
 # exit code and, on screenshots, pixels of the menu bar, the message bar and the
 # cartoon's frame.
 # Usage: program_flow.sh <ventaris binary> <output folder> <build folder>
@@ -80,6 +80,12 @@ white=FFFFFF; blue=0000AA; grey=AAAAAA
 
 # Introduction under the main menu: New data highlighted, Graphs plain.
 expect_pixels "introduction" 5 12 $white 95 12 $blue 630 340 $blue
+# F1 in a menu: the toolkit's banner in a message bar across the top strip,
+# until a key brings the menu back.
+xdotool key F1
+expect_pixels "banner" 5 12 $blue 630 12 $blue
+xdotool key space
+expect_pixels "menu after the banner" 5 12 $white 95 12 $blue
 xdotool key g
 # Options screen: the message bar and the InputPort.
 expect_pixels "options screen" 400 12 $blue 630 340 $blue 5 12 $blue
