@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -93,26 +94,33 @@ namespace {
 // Fixed-point digits of |value| with the given decimals, rounded with halves
 // away from zero on the exact binary value: printed with 80 digits more than
 // kept (exact for every value whose fraction ends within them), cut, and the
-// first dropped digit decides.
+// first dropped digit decides. The digits are worked out in a buffer on the
+// stack, so a short result (a caption drawn every frame) needs no heap.
 std::string FixedDigits(Real magnitude, int decimals) {
   constexpr int guardDigits = 80;
-  int length = std::snprintf(nullptr, 0, "%.*f", decimals + guardDigits, magnitude);
-  std::string digits(static_cast<size_t>(length) + 1, '\0');
-  std::snprintf(digits.data(), digits.size(), "%.*f", decimals + guardDigits, magnitude);
-  size_t point = digits.find('.');
-  bool roundUp = digits[point + 1 + static_cast<size_t>(decimals)] >= '5';
-  digits.resize(decimals > 0 ? point + 1 + static_cast<size_t>(decimals) : point);
-  for (size_t i = digits.size(); roundUp && i-- > 0;) {
-    if (digits[i] == '.') continue;
-    if (digits[i] == '9') {
-      digits[i] = '0';
+  // The largest Real has 309 integer digits; a leading carry digit, the point,
+  // at most 60 decimals and the guard digits follow.
+  char digits[512];
+  int length = std::snprintf(digits + 1, sizeof digits - 1, "%.*f", decimals + guardDigits, magnitude);
+  if (length <= 0 || length >= static_cast<int>(sizeof digits) - 1) return "0";
+  char* text = digits + 1;
+  int point = static_cast<int>(std::strchr(text, '.') - text);
+  bool roundUp = text[point + 1 + decimals] >= '5';
+  int kept = decimals > 0 ? point + 1 + decimals : point;
+  for (int i = kept; roundUp && i-- > 0;) {
+    if (text[i] == '.') continue;
+    if (text[i] == '9') {
+      text[i] = '0';
     } else {
-      ++digits[i];
+      ++text[i];
       roundUp = false;
     }
   }
-  if (roundUp) digits.insert(0, 1, '1');
-  return digits;
+  if (roundUp) {  // 9.99 rounded to 10.0: the carry takes the place before the digits
+    *--text = '1';
+    ++kept;
+  }
+  return std::string(text, static_cast<size_t>(kept));
 }
 
 }  // namespace
