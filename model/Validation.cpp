@@ -14,20 +14,44 @@ StringDataVerdict Refuse(int16_t field, const char* message) { return {false, fi
 // Whether a time step lets the far end's lag of tCross fit in the ring.
 bool LagFits(Real tCross, Real step) { return tCross / step <= ringMaxLag; }
 
-// The smallest usable time step tCross / 400, rounded up to three significant
-// digits and written out; the text itself is checked to be usable, so a user
-// who types it gets a string the model accepts.
-std::string SmallestTimeStepText(Real tCross) {
-  Real least = tCross / ringMaxLag;
-  Real unit = std::pow(10.0, std::floor(std::log10(least)) - 2);
-  Real value = std::ceil(least / unit) * unit;
+constexpr size_t timeStepFieldWidth = 5;  // characters of the data screen's field
+
+// Text of `value` written with `decimals` decimals, or of m times the power of
+// ten `exponent` when decimals is negative.
+std::string StepText(Real value, int decimals, int exponent) {
   char text[32];
-  for (int tries = 0; tries < 3; ++tries) {
-    std::snprintf(text, sizeof text, "%.3g", value);
-    if (LagFits(tCross, std::strtod(text, nullptr))) break;
-    value += unit;
+  if (decimals >= 0) {
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  } else {
+    std::snprintf(text, sizeof text, "%.0fe%d", value, exponent);
   }
   return text;
+}
+
+// The smallest usable time step, tCross / 400, rounded up to a text that the
+// time step's field can hold: three decimals (0.002), or for a step below a
+// millisecond one digit and a power of ten (6e-4). The text is checked to be
+// usable, so a user who types it gets a string the model accepts.
+std::string SmallestTimeStepText(Real tCross) {
+  const Real least = tCross / ringMaxLag;
+  if (least >= 0.001) {
+    for (int decimals = 3; decimals >= 0; --decimals) {
+      const Real unit = std::pow(10.0, -decimals);
+      for (Real steps = std::ceil(least / unit - 1e-9);; steps += 1) {
+        std::string text = StepText(steps * unit, decimals, 0);
+        if (text.size() > timeStepFieldWidth) break;
+        if (LagFits(tCross, std::strtod(text.c_str(), nullptr))) return text;
+      }
+    }
+    return StepText(least, 3, 0);
+  }
+  const int exponent = TruncToInt16(std::floor(std::log10(least)));
+  const Real unit = std::pow(10.0, exponent);
+  for (Real digit = std::ceil(least / unit - 1e-9); digit <= 10; digit += 1) {
+    std::string text = digit < 10 ? StepText(digit, -1, exponent) : StepText(1, -1, exponent + 1);
+    if (LagFits(tCross, std::strtod(text.c_str(), nullptr))) return text;
+  }
+  return StepText(1, -1, exponent + 1);
 }
 
 }  // namespace

@@ -16,10 +16,12 @@ StringDataVerdict Check(const Entries& e) {
   return CheckStringData(e.n, e.left, e.right, e.amplitudeMm, e.duration, e.step);
 }
 
-// The time step named in the ring message.
-Real NamedStep(const std::string& message) {
+// The text of the time step named in the ring message.
+std::string NamedText(const std::string& message) {
   std::size_t at = message.find("at least ");
-  return at == std::string::npos ? 0 : std::strtod(message.c_str() + at + 9, nullptr);
+  if (at == std::string::npos) return "";
+  std::size_t end = message.find(' ', at + 9);
+  return message.substr(at + 9, end - (at + 9));
 }
 
 }  // namespace
@@ -55,9 +57,9 @@ TEST(CheckStringData, RefusesWhatTheModelCannotUse) {
       {{30, 0.2, 0.2, 1.5, nan, 0.02}, 5, "Pulse duration must be a number other than 0 s"},
       {{30, 0.2, 0.2, 1.5, 2, 0}, 6, "Time step must be a number other than 0 s"},
       {{30, 0.2, 0.2, 1.5, 2, inf}, 6, "Time step must be a number other than 0 s"},
-      {{30, 0.2, 0.2, 1.5, 2, 0.001}, 6, "For this string the time step must be at least 0.00103 s"},
-      {{5, 0.2, 0.2, 1.5, 2, 0.001}, 6, "For this string the time step must be at least 0.00103 s"},
-      {{30, 0.2, 9, 1.5, 2, 0.005}, 6, "For this string the time step must be at least 0.00685 s"},
+      {{30, 0.2, 0.2, 1.5, 2, 0.001}, 6, "For this string the time step must be at least 0.002 s"},
+      {{5, 0.2, 0.2, 1.5, 2, 0.001}, 6, "For this string the time step must be at least 0.002 s"},
+      {{30, 0.2, 9, 1.5, 2, 0.005}, 6, "For this string the time step must be at least 0.007 s"},
       {{0, 0, 0, 1.5, 0, 0}, 1, "Number of masses must be from 1 to 50"},  // the first field at fault
   };
   for (const Case& c : cases) {
@@ -73,16 +75,20 @@ TEST(CheckStringData, RefusesWhatTheModelCannotUse) {
   }
 }
 
-// The time step the ring message names is usable, and the next smaller
-// three-digit step is not: the message names the smallest usable one.
+// The time step the ring message names fits the time step's field (five
+// characters), is usable, and the next smaller step written the same way is
+// not: the message names the smallest usable step the user can type.
 TEST(CheckStringData, NamesTheSmallestUsableTimeStep) {
-  for (Real right : {0.0001, 0.2, 0.7, 9.0, 9999.0}) {
-    StringDataVerdict v = CheckStringData(30, 0.2, right, 1.5, 2, 1e-6);
+  for (Real right : {0.0001, 0.001, 0.2, 0.7, 9.0, 9999.0}) {
+    StringDataVerdict v = CheckStringData(30, 0.2, right, 1.5, 2, 1e-9);
     ASSERT_FALSE(v.ok) << right;
     EXPECT_LE(v.message.size(), 80u) << v.message;
-    Real named = NamedStep(v.message);
+    std::string text = NamedText(v.message);
+    EXPECT_LE(text.size(), 5u) << v.message;
+    Real named = std::strtod(text.c_str(), nullptr);
     EXPECT_TRUE(CheckStringData(30, 0.2, right, 1.5, 2, named).ok) << v.message;
-    Real lastDigit = std::pow(10.0, std::floor(std::log10(named)) - 2);
+    std::size_t e = text.find('e');
+    Real lastDigit = e == std::string::npos ? 0.001 : std::pow(10.0, std::strtod(text.c_str() + e + 1, nullptr));
     EXPECT_FALSE(CheckStringData(30, 0.2, right, 1.5, 2, named - lastDigit).ok) << v.message;
   }
 }
