@@ -12,6 +12,8 @@ xdotool mousemove "$cx" "$cy" click 1
 read -r cx cy < <(screen_point 639 349)
 xdotool mousemove "$cx" "$cy" mousedown 3
 xdotool mousemove $((X + WIDTH + 50)) $((Y + HEIGHT + 50)) mouseup 3
+# The probe ends on the key it sees first; let it take the release before.
+sleep 0.3
 xdotool type --delay 30 'q'
 wait_probe_exit 10
 [ "$probeExit" -eq 0 ] || fail "exit code $probeExit"
