@@ -110,7 +110,18 @@ void SetMousePosition(int x, int y) {
   mouse.y = ClampToRange(y, 0, screenHeight - 1);
 }
 
+// Transitions are queued only while the cursor is shown, that is while the
+// program waits for the mouse, so that a quick click between two reads is never
+// lost. With the cursor hidden (an animation runs, a help screen waits for a
+// key) nobody waits for a click: it is not kept for a screen that comes later,
+// where it would choose something the user never pointed at; only the state of
+// the buttons follows.
 void QueueMouseButtons(uint16_t buttons, int x, int y) {
+  if (mouse.counter < 0) {
+    mouse.count = 0;
+    mouse.buttons = buttons;
+    return;
+  }
   if (mouse.count == mouseQueueSize) return;
   MouseTransition& t = mouse.pending[static_cast<size_t>((mouse.head + mouse.count) % mouseQueueSize)];
   t.buttons = buttons;

@@ -100,6 +100,7 @@ TEST_F(Input, WithoutAMouseTheResetAnswersZeroAndReadsChangeNothing) {
 // the release are delivered by the next two reads, one each.
 TEST_F(Input, ButtonTransitionsQueueAndComeOnePerRead) {
   Mouse(0);
+  Mouse(1);  // the cursor shown: the program waits for the mouse
   ScriptClick(100, 200);
   ScriptKey('k');
   EXPECT_EQ(ReadKey(), 'k');
@@ -112,6 +113,7 @@ TEST_F(Input, ButtonTransitionsQueueAndComeOnePerRead) {
 
 TEST_F(Input, MouseReadsFetchOnlyWhenNoTransitionIsPending) {
   Mouse(0);
+  Mouse(1);  // the cursor shown: the program waits for the mouse
   ScriptMouseMove(10, 20);
   ScriptMousePress();
   ScriptMouseMove(30, 40);
@@ -126,6 +128,7 @@ TEST_F(Input, MouseReadsFetchOnlyWhenNoTransitionIsPending) {
 // arriving together are both seen in the same pass.
 TEST_F(Input, KeyWithReleaseIsSeenByOnePass) {
   Mouse(0);
+  Mouse(1);  // the cursor shown: the program waits for the mouse
   ScriptMouseMove(40, 12);
   ScriptMousePress();
   ScriptKeyWithRelease('g');
@@ -134,6 +137,24 @@ TEST_F(Input, KeyWithReleaseIsSeenByOnePass) {
   EXPECT_TRUE(KeyPressed());
   EXPECT_EQ(ReadMouse(), (MouseState{0, 40, 12}));
   EXPECT_EQ(ReadKey(), 'g');
+}
+
+// With the cursor hidden nobody waits for the mouse: a click then is not kept
+// for later, only the buttons' state follows; shown again, clicks queue as before.
+TEST_F(Input, ClicksWhileTheCursorIsHiddenAreNotKept) {
+  Mouse(0);
+  ScriptClick(100, 200);  // made during an animation, say
+  ScriptMouseMove(50, 60);
+  ScriptMousePress();
+  EXPECT_FALSE(KeyPressed());
+  EXPECT_FALSE(KeyPressed());
+  EXPECT_FALSE(KeyPressed());
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(KeyPressed());
+  Mouse(1);
+  ScriptIdle(1);
+  ScriptMouseRelease();
+  EXPECT_EQ(ReadMouse(), (MouseState{1, 50, 60})) << "still held: the state, not the old click";
+  EXPECT_EQ(ReadMouse(), (MouseState{0, 50, 60}));
 }
 
 }  // namespace

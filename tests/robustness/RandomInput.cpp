@@ -124,6 +124,19 @@ std::string DescribeEvents(const std::vector<InputEvent>& events) {
   return out.str();
 }
 
+std::vector<InputEvent> ParseEvents(const std::string& text) {
+  std::vector<InputEvent> events;
+  std::istringstream in(text);
+  std::string name;
+  int a = 0, b = 0;
+  while (in >> name >> a >> b) {
+    for (int k = 0; k <= static_cast<int>(EventKind::Idle); k++) {
+      if (name == KindName(static_cast<EventKind>(k))) events.push_back({static_cast<EventKind>(k), a, b});
+    }
+  }
+  return events;
+}
+
 void ResetWholeProgram() {
   UseHeadlessBackend();
   ResetModelState();

@@ -20,6 +20,8 @@ std::vector<InputEvent> RandomEvents(uint32_t seed, int count);
 void AppendQuitTail(std::vector<InputEvent>& events);
 // One line per event, readable and parseable back.
 std::string DescribeEvents(const std::vector<InputEvent>& events);
+// The events of a text written by DescribeEvents (lines it cannot read are skipped).
+std::vector<InputEvent> ParseEvents(const std::string& text);
 
 // Resets every layer of the program to its state at start-up and selects the
 // headless backend (fresh pages, heap, clock, script).

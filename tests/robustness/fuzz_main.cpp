@@ -1,12 +1,38 @@
 // Long random-input campaigns: fuzz_driver FIRST_SEED SEEDS EVENTS_PER_SEED OUT_DIR
+// Replaying a failing seed's input: fuzz_driver --replay FILE [OUT_PNG]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "platform/Graphics.h"
+#include "platform/headless/Headless.h"
 #include "tests/robustness/Campaign.h"
+#include "tests/robustness/RandomInput.h"
+
+namespace {
+
+// Runs the events of a file written by a campaign (its first line names the
+// seed and whether a mouse was present) and tells how the run ended.
+int Replay(const char* path, const char* png) {
+  std::ifstream in(path);
+  std::string header;
+  std::getline(in, header);
+  std::stringstream rest;
+  rest << in.rdbuf();
+  bool mouse = header.find("without") == std::string::npos;
+  RunOutcome outcome = RunProgramOn(ParseEvents(rest.str()), mouse);
+  if (png != nullptr) WritePagePng(VisualPage(), png);
+  std::printf("%s: %s\n", header.c_str(), outcome.verdict == RunVerdict::Quit ? "ended through Quit" : outcome.detail.c_str());
+  return outcome.verdict == RunVerdict::Quit ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 3 && std::string(argv[1]) == "--replay") return Replay(argv[2], argc > 3 ? argv[3] : nullptr);
   if (argc != 5) {
     std::fprintf(stderr, "usage: %s FIRST_SEED SEEDS EVENTS_PER_SEED OUT_DIR\n", argv[0]);
     return 2;

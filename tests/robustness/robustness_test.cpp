@@ -37,6 +37,21 @@ TEST(RandomInput, SameSeedGivesSameSequence) {
   EXPECT_NE(DescribeEvents(RandomEvents(7, 300)), DescribeEvents(RandomEvents(8, 300)));
 }
 
+// Found by a campaign (seed 116473): clicks made while an animation ran were
+// kept by the mouse driver and, once the animation menu appeared, chose items
+// the user never pointed at (Step, again and again).
+TEST(RandomInput, ClicksDuringGoChooseNothingAfterwards) {
+  ResetWholeProgram();
+  ScriptKey('G');   // Graphs at the introduction
+  ScriptKey(13);    // accept the options: Go starts
+  for (int i = 0; i < 3; i++) ScriptClick(130, 12);  // where the Step box will be
+  ScriptIdle(5);
+  ScriptKey(27);    // stop the animation: the animation menu waits
+  ScriptIdle(20);   // and reads the mouse again and again
+  EXPECT_EQ(RunHeadless(MainProgram), -1);
+  EXPECT_EQ(animationMenu.selected, 1) << "still waiting with Go highlighted";
+}
+
 // --- Hard but accepted data -------------------------------------------------
 
 // Text for a field of the given width: overtyping the whole field replaces it.
