@@ -106,6 +106,10 @@ void AppendQuitTail(std::vector<InputEvent>& events) {
   for (int round = 0; round < 4; round++) {
     events.push_back({EventKind::Release, 0, 0});
     events.push_back({EventKind::Click, 639, 349});
+    // Time for the keys typed ahead (while the program read only the mouse, or
+    // ran an animation) to be worked off: a full keyboard queue would drop the
+    // keys below.
+    events.push_back({EventKind::Idle, 150, 0});
     events.push_back({EventKind::Key, 27, 0});
     events.push_back({EventKind::Key, 27, 0});
     events.push_back({EventKind::Key, 'R', 0});
