@@ -81,8 +81,15 @@ void ShowPagedVisualPage() {
   PresentVisualPage();
 }
 
+// After a second without input a waiting program yields twice as long: the
+// wake-ups are what an idle wait costs, and 2 ms more latency go unnoticed.
+// Shorter yields (the blinking field cursor counts passes) stay as they are.
+constexpr auto quietAfter = std::chrono::seconds(1);
+
 void Yield() {
-  if (idleYieldMicros > 0) std::this_thread::sleep_for(std::chrono::microseconds(idleYieldMicros));
+  int micros = idleYieldMicros;
+  if (micros >= 1000 && WindowClock::now() - windowState.lastInput > quietAfter) micros *= 2;
+  if (micros > 0) std::this_thread::sleep_for(std::chrono::microseconds(micros));
 }
 
 // Events are taken at most every pumpInterval while polling: a poll of the
@@ -94,7 +101,7 @@ void PumpWhenDue() {
   WindowClock::time_point now = WindowClock::now();
   if (now - windowState.lastPump < pumpInterval) return;
   windowState.lastPump = now;
-  PumpWindowEvents();
+  if (PumpWindowEvents()) windowState.lastInput = now;
   PresentIfChanged();
 }
 

@@ -21,6 +21,7 @@ struct WindowState {
   WindowClock::time_point lastPresent{};
   WindowClock::time_point lastFlip{};
   WindowClock::time_point lastPump{};
+  WindowClock::time_point lastInput{};  // the last pump that brought a key or a click
   bool keyPollYielded = false;  // a key poll yielded since the last mouse read
   uint16_t buttons = 0;         // buttons held, from the events
   int mouseX = 0, mouseY = 0;   // in screen pixels
