@@ -3,30 +3,10 @@
 // allocates nothing, for either kind of graph.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
+#include "tests/common/CountingAllocator.h"
 
 #include "display/Animation.h"
 #include "tests/display/DisplayFixture.h"
-
-// The counting allocator is built on malloc and free; GCC's check of matching
-// new and delete cannot see that and would flag every inlined pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-long allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -41,13 +21,13 @@ TEST_P(FrameAllocation, FramesAllocateNothing) {
   atomIndex2 = 21;
   DrawGraphScreen();
   PrepareAnimationPages(5);
-  long before = allocations;
+  long before = AllocationCount();
   for (int frame = 0; frame < 300; ++frame) AnimationFrame(true);
-  EXPECT_EQ(allocations - before, 0) << "plot type " << GetParam();
+  EXPECT_EQ(AllocationCount() - before, 0) << "plot type " << GetParam();
   EndAnimationPages();
   int* probe = new int(1);
   delete probe;
-  EXPECT_EQ(allocations - before, 1) << "the counting allocator is not in use";
+  EXPECT_EQ(AllocationCount() - before, 1) << "the counting allocator is not in use";
 }
 
 INSTANTIATE_TEST_SUITE_P(PlotTypes, FrameAllocation, ::testing::Values(int16_t{1}, int16_t{2}));
