@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program in a real window under Xvfb, driven by xdotool through the
-# introduction, the toolkit banner (F1), the options screen, Graphs, Escape, Return and Quit. Checks the
+# introduction, the toolkit banner (F1), the options screen (a click on a
+# field), Graphs, Escape, Return and Quit. Checks the
 # exit code and, on screenshots, pixels of the menu bar, the message bar and the
 # cartoon's frame.
 # Usage: program_flow.sh <ventaris binary> <output folder> <build folder>
@@ -41,6 +42,19 @@ eval "$(xdotool getwindowgeometry --shell "$window")"  # X Y WIDTH HEIGHT
 read -r scale offsetX offsetY < <(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
   s = w / 640; if (h / 480 < s) s = h / 480
   printf "%f %f %f\n", s, (w - 640 * s) / 2, (h - 480 * s) / 2 }')
+
+# Window position of the centre of page pixel (x, y).
+window_point() {
+  awk -v x="$1" -v y="$2" -v s="$scale" -v ox="$offsetX" -v oy="$offsetY" -v X="$X" -v Y="$Y" \
+    'BEGIN { printf "%d %d\n", X + ox + (x + 0.5) * s, Y + oy + (y + 0.5) * s * 480 / 350 }'
+}
+
+# A click of the left button at page pixel (x, y).
+click_at() {
+  local wx wy
+  read -r wx wy < <(window_point "$1" "$2")
+  xdotool mousemove "$wx" "$wy" click 1
+}
 
 shot=0
 # Colour (RRGGBB) at page pixel (x, y) on a fresh screenshot.
@@ -89,14 +103,21 @@ expect_pixels "menu after the banner" 5 12 $white 95 12 $blue
 xdotool key g
 # Options screen: the message bar and the InputPort.
 expect_pixels "options screen" 400 12 $blue 630 340 $blue 5 12 $blue
+# A click on the plot type's field (text column 41, row 6) puts the cursor
+# there; 1 chooses the energy graph.
+click_at 326 140
+sleep 0.3
+xdotool type 1
 xdotool key Return
-# Go: the message bar and the frame just outside the cartoon.
-expect_pixels "animation" 400 12 $blue 608 260 $grey
+# Go with the energy graph: the message bar, the frame just outside the
+# cartoon, and the energy graph's right edge (where the time graphs leave black).
+expect_pixels "animation" 400 12 $blue 608 260 $grey 607 100 $grey
 sleep 1
 xdotool key Escape
 # The animation menu with Go highlighted, over the final frame.
 expect_pixels "animation menu" 5 12 $white 95 12 $blue 608 260 $grey
-xdotool key r
+# A click on Return (the sixth box, centred at x 490) instead of its letter.
+click_at 490 12
 # The main menu with Graphs highlighted, the graphs still on screen.
 expect_pixels "main menu over the graphs" 95 12 $white 5 12 $blue 608 260 $grey
 xdotool key q
