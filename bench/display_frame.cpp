@@ -11,17 +11,14 @@
 #include "platform/headless/Headless.h"
 #include "toolkit/InputDrawing.h"
 #include "toolkit/Screen.h"
+#include "tests/common/ResetLayers.h"
 #include "toolkit/Viewports.h"
 
 namespace {
 
 // The program's start-up, then a string of 50 masses and the pages of a Go.
 void PrepareGo(int16_t type) {
-  UseHeadlessBackend();
-  ResetModelState();
-  ResetScreenSettings();
-  ResetInputState();
-  ResetDisplayState();
+  ResetEveryLayer();
   graphDriver = VGA;
   graphMode = VGAMed;
   StartGraphics();

@@ -22,14 +22,7 @@ start_virtual_display 1280x1024x24 || exit 1
 
 SDL_AUDIODRIVER=dummy "$program" >/dev/null 2>&1 &
 programPid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --pid "$programPid" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window appeared"; exit 1; }
-xdotool windowfocus --sync "$window" || true
+wait_for_window "$programPid" || exit 1
 
 ticks=$(getconf CLK_TCK)
 # User plus system time of the program, in clock ticks (fields 14 and 15; the

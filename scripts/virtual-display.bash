@@ -4,6 +4,8 @@
 #                                   :80 .. :99 (SCREEN defaults to 1600x1200x24)
 #                                   and exports DISPLAY; fails if none starts
 #   stop_virtual_display            stops it; call it from the caller's EXIT trap
+#   wait_for_window PID             waits up to 10 s for the visible window of
+#                                   process PID, sets window and focuses it
 virtualDisplayPid=""
 
 start_virtual_display() {
@@ -33,4 +35,16 @@ stop_virtual_display() {
     wait "$virtualDisplayPid" 2>/dev/null || true  # Xvfb removes its lock file as it ends
     virtualDisplayPid=""
   fi
+}
+
+wait_for_window() {
+  local pid=$1 i
+  window=""
+  for i in $(seq 100); do
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "no window appeared" >&2; return 1; }
+  xdotool windowfocus --sync "$window" || true
 }

@@ -18,6 +18,8 @@
 #include "toolkit/InputDrawing.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
+#include "tests/common/ResetLayers.h"
+#include "tests/common/RunCaught.h"
 
 struct StringData {
   int16_t n = 30;
@@ -25,19 +27,6 @@ struct StringData {
   Real amplitudeMm = 1.5, durationS = 2, dtS = 0.02;
 };
 
-// Runs f and tells how it ended: the code given to Halt, -1 when the script ran
-// out while input was awaited, -2 when f came back.
-template <class F>
-int RunCaught(F f) {
-  try {
-    f();
-  } catch (const ProgramHalt& halt) {
-    return halt.code;
-  } catch (const ScriptExhausted&) {
-    return -1;
-  }
-  return -2;
-}
 
 class DisplayTest : public ::testing::Test {
  protected:
@@ -54,11 +43,7 @@ class DisplayTest : public ::testing::Test {
   }
 
   static void OpenGraphics() {
-    UseHeadlessBackend();
-    ResetModelState();
-    ResetScreenSettings();
-    ResetInputState();
-    ResetDisplayState();
+    ResetEveryLayer();
     graphDriver = VGA;
     graphMode = VGAMed;
     StartGraphics();

@@ -6,6 +6,7 @@
 #include "model/ModelState.h"
 #include "platform/headless/Headless.h"
 #include "shell/MainProgram.h"
+#include "tests/common/ResetLayers.h"
 #include "toolkit/InputDrawing.h"
 #include "toolkit/Screen.h"
 
@@ -141,13 +142,7 @@ std::vector<InputEvent> ParseEvents(const std::string& text) {
   return events;
 }
 
-void ResetWholeProgram() {
-  UseHeadlessBackend();
-  ResetModelState();
-  ResetScreenSettings();
-  ResetInputState();
-  ResetDisplayState();
-}
+void ResetWholeProgram() { ResetEveryLayer(); }
 
 bool SeedHasMouse(uint32_t seed) { return seed % 5 != 0; }
 

@@ -13,6 +13,7 @@
 #include "platform/Graphics.h"
 #include "platform/headless/Headless.h"
 #include "shell/MainProgram.h"
+#include "tests/common/ResetLayers.h"
 #include "toolkit/InputDrawing.h"
 #include "toolkit/Screen.h"
 
@@ -32,11 +33,7 @@ class ProgramRun : public ::testing::Test {
   // Every layer back to program start; tests with a table of cases call it
   // again before each case.
   void SetUp() override {
-    UseHeadlessBackend();
-    ResetModelState();
-    ResetScreenSettings();
-    ResetInputState();
-    ResetDisplayState();
+    ResetEveryLayer();
   }
 
   void TearDown() override {

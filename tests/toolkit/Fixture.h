@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/common/RunCaught.h"
+
 #include "platform/Graphics.h"
 #include "platform/System.h"
 #include "platform/headless/Headless.h"
@@ -17,22 +19,6 @@
 
 namespace fixture {
 
-// What RunCaught reports besides a halt code.
-constexpr int returned = -2;    // the call came back normally
-constexpr int scriptOut = -1;   // the call waited for input after the script ended
-
-// Runs f and tells how it ended: the code given to Halt, or one of the two above.
-template <class F>
-int RunCaught(F f) {
-  try {
-    f();
-  } catch (const ProgramHalt& halt) {
-    return halt.code;
-  } catch (const ScriptExhausted&) {
-    return scriptOut;
-  }
-  return returned;
-}
 
 inline int Pixel(int x, int y) { return PagePixel(ActivePage(), x, y); }
 

@@ -27,14 +27,7 @@ start_virtual_display 1280x1024x24 || exit 1
 ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$program" >"$out/program.log" 2>&1 &
 programPid=$!
 
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --pid "$programPid" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window appeared"; cat "$out/program.log"; exit 1; }
-xdotool windowfocus --sync "$window" || true
+wait_for_window "$programPid" || { cat "$out/program.log"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X Y WIDTH HEIGHT
 
 # The 640 x 350 page fills a 4:3 area (640 x 480 logical units) centred in the
