@@ -12,7 +12,9 @@ start_virtual_display() {
   local screen=${1:-1600x1200x24} n i
   for n in $(seq 80 99); do
     { [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; } && continue
-    Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
+    # -noreset: a server that resets when its last client leaves (the readiness
+    # check) can refuse the connection that comes right after.
+    Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -noreset >/dev/null 2>&1 &
     virtualDisplayPid=$!
     for i in $(seq 1 50); do
       if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
@@ -45,6 +47,9 @@ wait_for_window() {
     [ -n "$window" ] && break
     sleep 0.1
   done
-  [ -n "$window" ] || { echo "no window appeared" >&2; return 1; }
+  if [ -z "$window" ]; then
+    echo "no window appeared on $DISPLAY (virtual display $(kill -0 "$virtualDisplayPid" 2>/dev/null && echo running || echo gone))" >&2
+    return 1
+  fi
   xdotool windowfocus --sync "$window" || true
 }
