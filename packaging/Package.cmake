@@ -17,14 +17,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VENTARIS_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The long description: continuation lines of the control file start with a space.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- VENTARIS is an interactive teaching simulation of waves on a model string:
- a row of up to 50 point masses joined by springs, whose two halves may have
- different masses, driven at the left end by one Gaussian pulse and absorbing
- at the far end.
- .
- It shows an animated cartoon of the string with a bar graph of the energies
- of the masses and springs, or graphs of the displacement, velocity or
- acceleration of two chosen masses against time, in a window of its own.")
+# The long description below the summary; CPack indents it for the control file.
+set(CPACK_PACKAGE_DESCRIPTION "VENTARIS is an interactive teaching simulation of waves on a model string:
+a row of up to 50 point masses joined by springs, whose two halves may have
+different masses, driven at the left end by one Gaussian pulse and absorbing
+at the far end.
+
+It shows an animated cartoon of the string with a bar graph of the energies
+of the masses and springs, or graphs of the displacement, velocity or
+acceleration of two chosen masses against time, in a window of its own.")
 include(CPack)
