@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "display/Cartoon.h"
-#include "model/ModelState.h"
 #include "model/Pulse.h"
 #include "platform/Graphics.h"
 #include "platform/Numeric.h"
@@ -97,7 +96,8 @@ void PaintSpring(const Region& r, Real x1, Real y1, Real x2, Real y2, Real width
   const Real px1 = p1.x, py1 = p1.y, px2 = p2.x, py2 = p2.y;
   uint16_t xAsp = 1, yAsp = 1;
   GetAspectRatio(xAsp, yAsp);
-  // The band's half-width across the spring, in square units, then in pixels.
+  // The band is laid out in units of a pixel's width, in which the screen is
+  // square (y scaled by the aspect), and its corners turned back into pixels.
   Real dx = px2 - px1, dy = (py2 - py1) * static_cast<Real>(yAsp) / xAsp;
   Real length = std::max<Real>(1e-9, std::hypot(dx, dy));
   Real half = width * (r.width - 1) / 2;

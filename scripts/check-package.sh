@@ -3,7 +3,7 @@
 # user would meet it: lintian finds no errors; the dependencies name no build or
 # test tool; installed, the program answers --version, --help and a wrong
 # argument; the desktop entry, the metainfo and the manual page validate and the
-# three icons are there. Then the installation is removed again.
+# three icons are there, each a tile on a transparent ground. Then the installation is removed again.
 #
 #   scripts/check-package.sh BUILD_DIR
 #
@@ -62,5 +62,8 @@ manWarnings=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/ventaris.6
 for size in 48 128 256; do
   icon="$root/usr/share/icons/hicolor/${size}x$size/apps/ventaris.png"
   file "$icon" | grep -q "PNG image data, $size x $size" || fail "no $size px icon at $icon"
+  # Transparent outside the rounded tile, opaque on it (below the string).
+  alphas=$(convert "$icon" -format "%[fx:p{0,0}.a] %[fx:p{$((size / 2)),$((size * 5 / 6))}.a]" info:)
+  [ "$alphas" = "0 1" ] || fail "the $size px icon's corner and tile have alpha $alphas, not 0 and 1"
 done
 echo "package check passed: $(basename "$deb")"

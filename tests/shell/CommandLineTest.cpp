@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -48,7 +47,10 @@ TEST(CommandLine, VersionIsNameAndVersionOnOneLine) {
   EXPECT_EQ(a.code, 0);
   EXPECT_EQ(a.out, std::string("ventaris ") + ProgramVersion() + "\n");
   EXPECT_EQ(a.err, "");
-  EXPECT_TRUE(std::regex_match(ProgramVersion(), std::regex("[0-9]+\\.[0-9]+\\.[0-9]+"))) << ProgramVersion();
+  int major = 0, minor = 0, patch = 0;
+  char after = 0;
+  EXPECT_EQ(std::sscanf(ProgramVersion(), "%d.%d.%d%c", &major, &minor, &patch, &after), 3)
+      << "a version of three numbers: " << ProgramVersion();
 }
 
 TEST(CommandLine, HelpTellsWhatItIsTheKeysAndTheManual) {
