@@ -30,13 +30,16 @@ async function LaunchBrowser() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ventaris-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--autoplay-policy=no-user-gesture-required', `--user-data-dir=${profile}`];
+    '--autoplay-policy=no-user-gesture-required'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await chromium.launch({ executablePath: ChromiumPath(), headless: true, args, ignoreDefaultArgs: ['--headless'] });
+  // The persistent context is what passes the fresh profile as --user-data-dir.
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: ChromiumPath(), headless: true, args
+  });
   return {
-    browser,
+    browser: context,
     async close() {
-      await browser.close();
+      await context.close();
       fs.rmSync(profile, { recursive: true, force: true });
     },
   };
@@ -64,7 +67,8 @@ async function ServeFolder(folder) {
 // A page that records what would count as a failure: uncaught exceptions and
 // console errors.
 async function OpenPage(browser, url, viewport = { width: 1280, height: 960 }) {
-  const page = await browser.newPage({ viewport });
+  const page = await browser.newPage();
+  await page.setViewportSize(viewport);
   const problems = [];
   page.on('pageerror', (e) => problems.push(`exception: ${e.message}`));
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console error: ${m.text()}`); });
@@ -78,21 +82,21 @@ async function Settle(page, quietMs = 120) {
     (ventarisPage.ended || Module._ventarisSettled(ms) === 1), quietMs, { polling: 20, timeout: 20000 });
 }
 
-// The canvas read back as colour indices of the standard palette.
-const palette = [0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-  0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF];
+// The canvas read back as colour indices of the standard palette (255 for a
+// colour outside it), mapped in the page and handed over as base64.
 async function CanvasIndices(page) {
-  const rgba = await page.evaluate(() => {
-    const c = document.getElementById('screen');
-    return Array.from(c.getContext('2d').getImageData(0, 0, 640, 350).data);
+  const encoded = await page.evaluate(() => {
+    const palette = [0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+      0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF];
+    const rgba = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 350).data;
+    let text = '';
+    for (let i = 0; i < rgba.length; i += 4) {
+      const k = palette.indexOf((rgba[i] << 16) | (rgba[i + 1] << 8) | rgba[i + 2]);
+      text += String.fromCharCode(k < 0 ? 255 : k);
+    }
+    return btoa(text);
   });
-  const indices = new Uint8Array(width * height);
-  for (let i = 0; i < indices.length; i++) {
-    const rgb = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
-    const k = palette.indexOf(rgb);
-    indices[i] = k < 0 ? 255 : k;
-  }
-  return indices;
+  return new Uint8Array(Buffer.from(encoded, 'base64'));
 }
 
 // One line of a test script: a checkpoint or a batch of input items.

@@ -19,6 +19,7 @@ after(async () => {
 
 test('the same input gives the same page as the headless backend', async (t) => {
   const { page, problems } = await h.OpenPage(browser.browser, `${server.url}?date=${h.testDate}`);
+  await h.Settle(page);
   for (const line of h.ReadScript(path.join(__dirname, 'parity.script'))) {
     if (line.items) {
       await h.SendBatch(page, line.items);
