@@ -185,15 +185,17 @@ var ventarisPage = (function () {
     }
   };
 
+  // Keys are listened for from the start; the canvas is placed once the
+  // document is there.
+  window.addEventListener('keydown', OnKeyDown, true);
+  window.addEventListener('mousemove', OnMouseMove);
+  window.addEventListener('mousedown', function (e) { OnMouseButton(e, true); });
+  window.addEventListener('mouseup', function (e) { OnMouseButton(e, false); });
+  window.addEventListener('resize', PlaceCanvas);
   function Install() {
     canvas = document.getElementById('screen');
     PlaceCanvas();
-    page.setCursor(false);
-    window.addEventListener('resize', PlaceCanvas);
-    window.addEventListener('keydown', OnKeyDown, true);
-    window.addEventListener('mousemove', OnMouseMove);
-    window.addEventListener('mousedown', function (e) { OnMouseButton(e, true); });
-    window.addEventListener('mouseup', function (e) { OnMouseButton(e, false); });
+    page.setCursor(page.cursorShown);
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
     window.focus();
   }
