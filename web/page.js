@@ -10,6 +10,8 @@ var ventarisPage = (function () {
     tones: [],         // every tone asked for: {hz, start, end} (ms of performance.now)
     cursorShown: false,
     ended: false,
+    presentCount: 0,       // frames put on the canvas
+    firstContentMs: null,  // when the first frame that is not all black was put there
   };
   var KEY = 1, EXTENDED = 2, MOVE = 3, BUTTONS = 4;
   var canvas = null;
@@ -164,6 +166,10 @@ var ventarisPage = (function () {
       image = new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, 640 * 350 * 4), 640, 350);
     }
     context.putImageData(image, 0, 0);
+    page.presentCount++;
+    if (page.firstContentMs === null && pixels.some(function (v, i) { return v !== 0 && (i & 3) !== 3; })) {
+      page.firstContentMs = performance.now();
+    }
   };
 
   page.write = function (text) {
