@@ -40,7 +40,7 @@ extern RealArray sampleAxis, trace1, trace2;
 extern RealArray ringX, ringY, ringVX, ringVY;
 
 // Options.
-extern int16_t solutionMethod;  // 1 midpoint ("Euler"), 2 no motion ("Verlet")
+extern int16_t solutionMethod;  // 1 midpoint ("Euler"), 2 velocity Verlet
 extern int16_t plotType;        // 1 energy graph, 2 time dependencies
 extern int16_t atomIndex1, atomIndex2;
 extern int16_t curveType1, curveType2;  // 1 y, 2 vy, 3 ay
