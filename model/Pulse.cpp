@@ -4,6 +4,7 @@
 #include "model/Guards.h"
 #include "model/ModelState.h"
 #include "model/Samples.h"
+#include "model/Stability.h"
 #include "model/Stepping.h"
 
 // The Gaussian bell A exp(-((t - 2 tau) / tau)^2): about 1.8 % of A at t = 0,
@@ -45,5 +46,6 @@ void InitialState() {
     ringVY[i] = 0;
   }
   ForgetStoredForces();
+  StartStabilityWatch();
   RecordSample();
 }

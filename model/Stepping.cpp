@@ -3,6 +3,7 @@
 #include <cmath>
 #include "model/Guards.h"
 #include "model/Pulse.h"
+#include "model/Stability.h"
 
 namespace {
 
@@ -233,6 +234,7 @@ void SetFarEnd(int16_t n) {
 void Step() {
   if (solutionMethod == 1) MidpointStep();
   else if (solutionMethod == 2) VerletStep();
+  AccountDrive();
   int16_t n = ActiveMassCount();
   ringIndex = (ringIndex >= 0 && ringIndex < ringLength) ? ringIndex + 1 : 1;
   ringX[ringIndex] = posX[n] + spacing;
