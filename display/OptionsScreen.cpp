@@ -84,7 +84,7 @@ void BuildOptionsTemplate() {
   templateLines[11] = "            \"Display every \"" + NumToStr(displayEvery, 1, 0) + "++ \"steps\"";
   templateLines[12] = "\"C. You may vary the solution method to one of the following:\"";
   templateLines[13] = "\"            1.  Euler\"";
-  templateLines[14] = "\"            2.  Verlet  (Not yet implemented)\"";
+  templateLines[14] = "\"            2.  Verlet\"";
   templateLines[15] = "    \"Enter the code for the one you want\"" + NumToStr(solutionMethod, 1, 0);
   ParseInputScreen(optionsScreen, optionsLineCount);
 }

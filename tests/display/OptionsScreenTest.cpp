@@ -60,6 +60,18 @@ TEST_F(OptionsScreen, FieldsCarryTheCurrentValues) {
   EXPECT_EQ(optionsScreen.element[8].kind, Label);
 }
 
+// Both methods are offered as working ones: line 14 names Verlet alone.
+TEST_F(OptionsScreen, OffersVerletAsAWorkingMethod) {
+  int found = 0;
+  for (int16_t i = 1; i <= optionsScreen.element[0].line; ++i) {
+    const ScreenElement& e = optionsScreen.element[i];
+    if (e.line != 14) continue;
+    EXPECT_EQ(e.text, "            2.  Verlet");
+    ++found;
+  }
+  EXPECT_EQ(found, 1);
+}
+
 TEST_F(OptionsScreen, AcceptingUnchangedTakesTheTemplateAtoms) {
   ScriptEnter();
   RunOptionsScreen();
