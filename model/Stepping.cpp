@@ -69,6 +69,21 @@ void SpringForces(const PointArray& xs, const PointArray& ys, PointArray& fx, Po
   }
 }
 
+// A fixed end stands at rest at (20 m, 0); a free end is a massless ring on a
+// frictionless vertical rod at x = 20 m: with no mass, no net force may act on
+// it, so the last spring must lie level and the ring is always at point N's
+// height (that spring then pulls point N only along the string). Places the
+// far end of the positions (xs, ys) so; an absorbing end is left alone.
+void PlaceReflectingEnd(PointArray& xs, PointArray& ys, int16_t n) {
+  if (farEnd == fixedEnd) {
+    xs[n + 1] = farEndX;
+    ys[n + 1] = 0;
+  } else if (farEnd == freeEnd) {
+    xs[n + 1] = farEndX;
+    ys[n + 1] = ys[n];
+  }
+}
+
 // Places the driven end where the pulse has it at time t, on the x axis; its
 // velocity is the change of its place since the stored position, over dt.
 Real MoveDrivenEnd(const PointArray& xs, const PointArray& ys, Real t) {
@@ -111,6 +126,7 @@ void MidpointStep() {
   }
   xHalf[1] = posX[1];
   yHalf[1] = posY[1];
+  PlaceReflectingEnd(xHalf, yHalf, n);
   SpringForces(xHalf, yHalf, fx1, fy1, y1);
   for (int i = 2; i <= n + 1; ++i) {
     velX[i] += fx1[i] * inverseMass[i] * dt;
@@ -189,6 +205,7 @@ void VerletStep() {
     posX[i] += velX[i] * dt;
     posY[i] += velY[i] * dt;
   }
+  PlaceReflectingEnd(posX, posY, n);
   Real y1 = MoveDrivenEnd(posX, posY, simTime);
   AllSpringPulls(n, y1);
   HalfKick(n, false);
@@ -227,10 +244,18 @@ void SetFarEnd(int16_t n) {
   velY[n + 1] = Between(ringVY, near, far, f);
 }
 
+// A fixed end at rest; a free end's ring moves up and down with point N.
+void SetReflectingEnd(int16_t n) {
+  PlaceReflectingEnd(posX, posY, n);
+  velX[n + 1] = 0;
+  velY[n + 1] = farEnd == freeEnd ? velY[n] : 0;
+}
+
 }  // namespace
 
 // One integration step: move the string by the chosen method, record point N
-// in the delay ring, then set the far end from the ring.
+// in the delay ring, then set the far end: from the ring when it absorbs, at
+// rest when it is fixed, level with point N when it is free.
 void Step() {
   if (solutionMethod == 1) MidpointStep();
   else if (solutionMethod == 2) VerletStep();
@@ -241,5 +266,6 @@ void Step() {
   ringY[ringIndex] = posY[n];
   ringVX[ringIndex] = velX[n];
   ringVY[ringIndex] = velY[n];
-  SetFarEnd(n);
+  if (farEnd == fixedEnd || farEnd == freeEnd) SetReflectingEnd(n);
+  else SetFarEnd(n);
 }

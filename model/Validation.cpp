@@ -73,6 +73,11 @@ std::string SmallestTimeStepText(Real tCross) {
 
 }  // namespace
 
+std::string AbsorbingEndRefusal() {
+  if (dt == 0 || LagFits(crossingTime, dt)) return "";
+  return "An absorbing end needs a time step of at least " + SmallestTimeStepText(crossingTime) + " s (New data)";
+}
+
 // Checks the entries in the order of the fields on the screen and names the
 // first that the model cannot use. The number of masses is cut to 50 without a
 // message, as the screen does. An amplitude of 0 is a string at rest; a
@@ -93,6 +98,8 @@ StringDataVerdict CheckStringData(Real massEntry, Real leftMassEntry, Real right
     return Refuse(5, "Pulse duration must be a number above 0 s");
   Real step = std::fabs(dtEntry);
   if (!std::isfinite(step) || step == 0) return Refuse(6, "Time step must be a number other than 0 s");
+  // Only an absorbing far end reads point N's past from the ring.
+  if (farEnd == fixedEnd || farEnd == freeEnd) return {};
   int16_t n = TruncToInt16(massEntry);
   Real tCross = CrossingTime(n > maxMasses ? maxMasses : n, rightMassEntry);
   if (!LagFits(tCross, step)) {

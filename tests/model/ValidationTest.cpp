@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include "model/ModelState.h"
 #include "model/Validation.h"
 
 namespace {
@@ -99,4 +100,15 @@ TEST(CheckStringData, NamesTheSmallestUsableTimeStep) {
                                                   : 1.0;
     EXPECT_FALSE(CheckStringData(30, 0.2, right, 1.5, 2, named - lastDigit).ok) << v.message;
   }
+}
+
+// Only an absorbing far end reads the delay ring: with a fixed or free end any
+// time step above 0 is taken.
+TEST(CheckStringData, OnlyAnAbsorbingEndBoundsTheTimeStep) {
+  for (int16_t end : {absorbingEnd, fixedEnd, freeEnd}) {
+    farEnd = end;
+    StringDataVerdict v = CheckStringData(30, 0.2, 0.2, 1.5, 2, 0.001);
+    EXPECT_EQ(v.ok, end != absorbingEnd) << "end " << end << ": " << v.message;
+  }
+  farEnd = 0;
 }
