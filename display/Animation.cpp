@@ -18,6 +18,7 @@
 #include "display/Cartoon.h"
 #include "display/GraphScreen.h"
 #include "display/Graphs.h"
+#include "display/StabilityReport.h"
 #include "model/ModelState.h"
 #include "model/Samples.h"
 #include "model/Stepping.h"
@@ -93,6 +94,7 @@ void AdvanceModel() {
 
 void AnimationFrame(bool flip) {
   AdvanceModel();
+  ReportUnstableMotion();
   DrawStringCartoon();
   DrawGraphs();
   SelectViewport(cartoonViewport);
