@@ -70,8 +70,8 @@ void DrawFarEnd(int16_t n) {
 
 void DrawStringCartoon() {
   SelectViewport(cartoonViewport);
-  SelectScale(cartoonScale);
   SetColor(springColor);
+  DrawCartoonAxisLines();  // under the string: the viewport was cleared for this frame
   NumberCaption("Time: ", simTime, 0, 3);
   // The caption leaves the viewport unclipped; a ball held at the edge by the
   // clamping of WorldToPixel must not spill over the frame.

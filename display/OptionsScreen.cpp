@@ -120,6 +120,7 @@ void RunOptionsScreen() {
       StoreOptions(values);
       break;
     }
+    DrawDateBox();  // the refusal's message bar covers the whole top strip
     RunInputScreenFrom(optionsScreen, badField);
   }
   ShowMessage("");

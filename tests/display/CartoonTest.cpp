@@ -113,16 +113,19 @@ TEST_F(Cartoon, CaptionShowsTheTimeWithThreeDecimals) {
   UseString(d);
   simTime = 2.5;
   const ViewportRec& v = viewports[5];
-  const int rows[2] = {v.top + 10, v.top + 32};  // around the caption, above the string
+  // Around the caption, above the string, and clear of the tick marks along the
+  // side edges (2 % of the 20 m: 11 pixels).
+  const int rows[2] = {v.top + 10, v.top + 32};
+  const int columns[2] = {v.left + 12, v.right - 12};
   SelectViewport(5);
   ClearViewPort();
   DrawStringCartoon();
-  const std::vector<uint8_t> drawn = Region(0, v.left, rows[0], v.right, rows[1]);
+  const std::vector<uint8_t> drawn = Region(0, columns[0], rows[0], columns[1], rows[1]);
   SelectViewport(5);
   ClearViewPort();
   SetColor(7);
   ViewportLabel(labelInside, "Time: 2.500");
-  EXPECT_EQ(drawn, Region(0, v.left, rows[0], v.right, rows[1]));
+  EXPECT_EQ(drawn, Region(0, columns[0], rows[0], columns[1], rows[1]));
 }
 
 }  // namespace

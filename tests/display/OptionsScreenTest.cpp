@@ -133,7 +133,9 @@ TEST_P(OptionsRefusal, KeepsTheScreenAndTheOptions) {
   EXPECT_EQ(Current(), before);
   EXPECT_FALSE(RecordedTones().empty()) << "a beep";
   const std::vector<uint8_t> shown = MessageLine();
-  EXPECT_EQ(shown, MessageLineWith(c.message));
+  ShowMessage(c.message);
+  DrawDateBox();
+  EXPECT_EQ(shown, MessageLine()) << "the message, and the date box drawn again over its bar";
 
   OpenGraphics();
   BuildOptionsTemplate();
