@@ -20,7 +20,7 @@ toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
-  -DVENTARIS_TESTS=OFF -DVENTARIS_BENCH=OFF \
+  -DVENTARIS_TESTS=OFF -DVENTARIS_BENCH=OFF -DVENTARIS_WERROR=ON \
   -DVENTARIS_HOST_FONT_CONVERTER="$PWD/$out/host/font_converter" >/dev/null
 cmake --build "$out" -j "$jobs" --target ventaris_site ventaris_single
 echo "Browser edition: $out/site/index.html and $out/single/ventaris.html"
