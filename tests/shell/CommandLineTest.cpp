@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,22 @@ std::string ReadBack(std::FILE* file) {
   for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) text += static_cast<char>(c);
   std::fclose(file);
   return text;
+}
+
+// Three numbers joined by dots, as in 1.2.3.
+bool IsDottedVersion(const std::string& text) {
+  int numbers = 0, digits = 0;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else if (c == '.' && digits > 0) {
+      ++numbers;
+      digits = 0;
+    } else {
+      return false;
+    }
+  }
+  return digits > 0 && numbers == 2;
 }
 
 struct Answer {
@@ -48,7 +63,7 @@ TEST(CommandLine, VersionIsNameAndVersionOnOneLine) {
   EXPECT_EQ(a.code, 0);
   EXPECT_EQ(a.out, std::string("ventaris ") + ProgramVersion() + "\n");
   EXPECT_EQ(a.err, "");
-  EXPECT_TRUE(std::regex_match(ProgramVersion(), std::regex("[0-9]+\\.[0-9]+\\.[0-9]+"))) << ProgramVersion();
+  EXPECT_TRUE(IsDottedVersion(ProgramVersion())) << ProgramVersion();
 }
 
 TEST(CommandLine, HelpTellsWhatItIsTheKeysAndTheManual) {
