@@ -19,6 +19,22 @@ std::string ReadBack(std::FILE* file) {
   return text;
 }
 
+// Three numbers joined by dots, as in 1.2.3.
+bool IsDottedVersion(const std::string& text) {
+  int numbers = 0, digits = 0;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else if (c == '.' && digits > 0) {
+      ++numbers;
+      digits = 0;
+    } else {
+      return false;
+    }
+  }
+  return digits > 0 && numbers == 2;
+}
+
 struct Answer {
   int code;
   std::string out, err;
@@ -47,10 +63,7 @@ TEST(CommandLine, VersionIsNameAndVersionOnOneLine) {
   EXPECT_EQ(a.code, 0);
   EXPECT_EQ(a.out, std::string("ventaris ") + ProgramVersion() + "\n");
   EXPECT_EQ(a.err, "");
-  int major = 0, minor = 0, patch = 0;
-  char after = 0;
-  EXPECT_EQ(std::sscanf(ProgramVersion(), "%d.%d.%d%c", &major, &minor, &patch, &after), 3)
-      << "a version of three numbers: " << ProgramVersion();
+  EXPECT_TRUE(IsDottedVersion(ProgramVersion())) << ProgramVersion();
 }
 
 TEST(CommandLine, HelpTellsWhatItIsTheKeysAndTheManual) {

@@ -10,8 +10,8 @@ namespace {
 
 using GoAndValues = ProgramRun;
 
-// Start-up string: dt 0.05 s, 10 steps a frame.
-constexpr Real frameTime = 10 * 0.05;
+// Start-up string: the data screen's dt 0.02 s, 10 steps a frame.
+constexpr Real frameTime = 10 * 0.02;
 
 // The click lands where the animation menu's New data box (item 4) will stand.
 // Had Go gone on, S would be ignored by it and the script would end in Go; had the
