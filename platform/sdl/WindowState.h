@@ -16,6 +16,10 @@ struct WindowState {
   bool open = false;
   bool mustPresent = false;  // exposed or resized since the last present
   bool mustClear = true;     // the letterbox bars must be painted again
+  // The window surface the last present drew into: another one (or another
+  // size) shows nothing that can be relied on.
+  SDL_Surface* presentedSurface = nullptr;
+  int presentedWidth = 0, presentedHeight = 0;
   int presentedPage = -1;
   uint32_t presentedVersion = 0;
   WindowClock::time_point lastPresent{};
