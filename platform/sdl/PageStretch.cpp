@@ -8,14 +8,14 @@
 
 namespace {
 
-// One page row's span, each pixel written as a run of equal window pixels.
+// One page row's span at a broken scale: the span's colours are looked up
+// once, then each window column takes the colour of its page column.
 void StretchSpan(const StretchArea& area, const uint8_t* source, const uint32_t colour[16], int left, int right,
                  uint32_t* row) {
-  const int* start = area.columnStart;
-  for (int x = left; x <= right; ++x) {
-    const uint32_t c = colour[source[x] & 15];
-    for (int i = start[x]; i < start[x + 1]; ++i) row[i] = c;
-  }
+  uint32_t rowColour[screenWidth];
+  for (int x = left; x <= right; ++x) rowColour[x] = colour[source[x] & 15];
+  const int end = area.columnStart[right + 1];
+  for (int i = area.columnStart[left]; i < end; ++i) row[i] = rowColour[area.sourceColumn[i]];
 }
 
 // The same for an area whose page columns all get `run` window columns: the
@@ -49,6 +49,8 @@ void SetStretchArea(StretchArea& area, int width, int height) {
     area.columnStart[c] = static_cast<int>((static_cast<int64_t>(c) * width + screenWidth - 1) / screenWidth);
   for (int r = 0; r <= screenHeight; ++r)
     area.rowStart[r] = static_cast<int>((static_cast<int64_t>(r) * height + screenHeight - 1) / screenHeight);
+  for (int x = 0; x < width && x < maxStretchWidth; ++x)
+    area.sourceColumn[x] = static_cast<int16_t>(static_cast<int64_t>(x) * screenWidth / width);
   area.uniformColumns = width % screenWidth == 0 ? width / screenWidth : 0;
 }
 

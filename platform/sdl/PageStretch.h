@@ -7,11 +7,16 @@
 
 #include "platform/PageChanges.h"
 
+// The widest area that is stretched.
+constexpr int maxStretchWidth = 8192;
+
 // The window area the page is stretched to, with the first window column of
 // each page column and the first window row of each page row (entries
-// screenWidth and screenHeight close the last runs).
+// screenWidth and screenHeight close the last runs), and the page column of
+// each window column.
 struct StretchArea {
   int width = 0, height = 0;
+  int16_t sourceColumn[maxStretchWidth] = {};
   int columnStart[screenWidth + 1] = {};
   int rowStart[screenHeight + 1] = {};
   int uniformColumns = 0;  // window columns per page column when all are equal, else 0

@@ -18,7 +18,7 @@
 namespace {
 
 // The widest area that is scaled; a wider window gets bars beside it.
-constexpr int maxWindowWidth = 8192;
+constexpr int maxWindowWidth = maxStretchWidth;
 
 StretchArea stretchArea;
 uint8_t shownPage[screenWidth * screenHeight];  // what the window shows
