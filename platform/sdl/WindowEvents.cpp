@@ -131,3 +131,11 @@ bool PumpWindowEvents() {
   while (SDL_PollEvent(&e) != 0) any = HandleEvent(e) || any;
   return any;
 }
+
+bool WaitWindowEvents(int ms) {
+  if (!windowState.open) return false;
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, ms) == 0) return false;
+  bool any = HandleEvent(e);
+  return PumpWindowEvents() || any;
+}

@@ -2,11 +2,14 @@
 // picture, and reports on standard output every key code it reads and every
 // mouse button change with its position, until 'q' or the window is closed.
 // With "beep" as its argument it sounds a 220 Hz tone for 200 ms and ends.
-// With "idle" it only waits in ReadKey-style polling (for the CPU measure).
+// With "idle" it only waits in ReadKey-style polling (for the CPU measure);
+// with "latency" it reports each key with the wall-clock time it was read, in
+// nanoseconds (for the key latency measure).
 // With "frames FILE" it draws what its keys ask for (g: a run of animation
 // frames with page flips, s: one step drawn on the shown page, c: a new screen)
 // and w writes the full stretch of the visual page at the window's size to FILE
 // (PPM), for comparison with a screenshot.
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -43,13 +46,18 @@ Registers Mouse(uint16_t function) {
 void Report(const std::string& line) { WriteLn(line); }
 
 // The polling pass of a menu: a key poll, then a mouse read.
-void EchoLoop() {
+void EchoLoop(bool timed) {
   uint16_t lastButtons = 0;
   for (;;) {
     if (KeyPressed()) {
       unsigned char c = ReadKey();
       if (c == 'q') return;
-      Report("key " + std::to_string(c));
+      std::string line = "key " + std::to_string(c);
+      if (timed) {
+        auto now = std::chrono::system_clock::now().time_since_epoch();
+        line += " " + std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+      }
+      Report(line);
     }
     Registers r = Mouse(3);
     if (r.bx != lastButtons) {
@@ -206,7 +214,7 @@ void Run(int argc, char** argv) {
   } else if (idle) {
     ReadKey();
   } else {
-    EchoLoop();
+    EchoLoop(argc > 1 && std::strcmp(argv[1], "latency") == 0);
   }
   RestoreCrtMode();
 }
