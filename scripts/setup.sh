@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libpng-dev zlib1g-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   console-setup-linux
-  xvfb xdotool imagemagick x11-utils
+  xvfb xdotool imagemagick x11-utils evilwm
   clang libclang-rt-14-dev
 )
 
