@@ -1,5 +1,6 @@
 // One displayed frame of Go in the headless backend at N = 50: displayEvery = 10
-// integration steps, a trace sample, the cartoon, the graphs and the page flip.
+// integration steps, a trace sample, the cartoon, the graphs and the page flip;
+// and, within it, what redrawing the axes costs.
 #include <benchmark/benchmark.h>
 
 #include "display/Animation.h"
@@ -52,6 +53,29 @@ void DisplayedFrame(benchmark::State& state) {
   EndAnimationPages();
 }
 
+// The part of a frame that keeps the axes standing: the axis lines and tick marks
+// drawn again into the cleared cartoon and graphs.
+void AxisLinesOfAFrame(benchmark::State& state) {
+  const int16_t type = static_cast<int16_t>(state.range(0));
+  PrepareGo(type);
+  for (auto _ : state) {
+    SelectViewport(cartoonViewport);
+    DrawCartoonAxisLines();
+    if (type == 1) {
+      SelectViewport(energyViewport);
+      DrawEnergyAxisLines();
+    } else {
+      SelectViewport(timeGraph1Viewport);
+      DrawTimeGraphAxisLines(curveType1);
+      SelectViewport(timeGraph2Viewport);
+      DrawTimeGraphAxisLines(curveType2);
+    }
+    benchmark::ClobberMemory();
+  }
+  EndAnimationPages();
+}
+
 }  // namespace
 
 BENCHMARK(DisplayedFrame)->ArgName("plotType")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AxisLinesOfAFrame)->ArgName("plotType")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

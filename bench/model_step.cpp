@@ -1,6 +1,7 @@
-// Cost of the solver: one step at the smallest, template and largest string,
-// one displayed frame (10 steps and a trace sample), and the energies of every
-// point and spring that the energy graph evaluates per frame.
+// Cost of the solver: one step of each method (midpoint, velocity Verlet) at
+// the smallest, template and largest string, one displayed frame (10 steps and
+// a trace sample), and the energies of every point and spring that the energy
+// graph evaluates per frame.
 #include <benchmark/benchmark.h>
 
 #include "model/Derivation.h"
@@ -11,10 +12,11 @@
 
 namespace {
 
-void StartRun(int16_t n) {
+void StartRun(int16_t n, int16_t method = 1) {
   ResetModelState();
   FillSampleAxis();
   SetDefaults();
+  solutionMethod = method;
   massCount = n;
   dt = 0.02;
   pulseAmplitude = 0.0015;
@@ -41,6 +43,16 @@ void BM_Step(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Step)->Arg(5)->Arg(30)->Arg(50);
+
+// The Verlet step: one force evaluation a step against the midpoint's two.
+void BM_VerletStep(benchmark::State& state) {
+  StartRun(static_cast<int16_t>(state.range(0)), 2);
+  for (auto _ : state) {
+    AdvanceDriven();
+    benchmark::DoNotOptimize(posY[massCount]);
+  }
+}
+BENCHMARK(BM_VerletStep)->Arg(5)->Arg(30)->Arg(50);
 
 void BM_Frame(benchmark::State& state) {
   StartRun(static_cast<int16_t>(state.range(0)));

@@ -4,7 +4,7 @@
 // Go double-buffers on the two display pages: the static screen is copied once to
 // the other page through a strip buffer from the heap, then every frame is drawn on
 // the hidden page and shown by a flip. Step draws a single frame straight onto the
-// visible page 0.
+// visible page 0. Go ends on Escape or on a click anywhere.
 //
 //   state                    active  visible  drawingOnPageZero
 //   idle                     0       0        true
@@ -18,11 +18,13 @@
 #include "display/Cartoon.h"
 #include "display/GraphScreen.h"
 #include "display/Graphs.h"
+#include "display/StabilityReport.h"
 #include "model/ModelState.h"
 #include "model/Samples.h"
 #include "model/Stepping.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "toolkit/Mouse.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
 
@@ -89,10 +91,21 @@ void AdvanceModel() {
   RecordSample();
 }
 
+// A click anywhere (the left button let go) ends Go as Escape does, so the mouse
+// cursor shows while Go runs. Button changes made before Go are forgotten, and the
+// click that ends it is taken, so that neither chooses anything in the menu after.
+void WatchForClicks() {
+  LeftButtonReleases();
+  ShowMouse();
+}
+
+bool Clicked() { return LeftButtonReleases() > 0; }
+
 }  // namespace
 
 void AnimationFrame(bool flip) {
   AdvanceModel();
+  ReportUnstableMotion();
   DrawStringCartoon();
   DrawGraphs();
   SelectViewport(cartoonViewport);
@@ -109,13 +122,16 @@ void Animate(char startKey) {
     ShowMessage("Press <ESC> to stop animation");
     SetColor(frameColor);
     PrepareAnimationPages(cartoonViewport);
+    WatchForClicks();
   }
   char key = startKey;
   do {
     AnimationFrame(!stepping);
     if (KeyPressed()) key = static_cast<char>(ReadKey());  // one character per frame
+    if (!stepping && Clicked()) key = stepKey;
   } while (key != stepKey);
   if (stepping) return;  // the frame stays on the visible page 0
+  HideMouse();
   // Page 0 shows the final state whichever page held the last frame.
   EndAnimationPages();
   DrawStringCartoon();

@@ -1,7 +1,9 @@
 // The picture of the string in viewport 5: springs as lines, the moving masses as
 // balls coloured by half, the followed masses in yellow, and the time caption.
-// Point 1 (the driven end) and point N+1 (the far end) show only as the ends of
-// the first and the last spring.
+// Point 1 (the driven end) shows only as the end of the first spring; point N+1
+// (the far end, at the right edge) as the end of the last spring when it
+// absorbs, with a block behind it when it is fixed, and as a ring on a vertical
+// rod when it is free.
 #include "display/Cartoon.h"
 
 #include "display/GraphScreen.h"
@@ -18,6 +20,12 @@ constexpr int16_t leftHalfColor = 9;
 constexpr int16_t rightHalfColor = 12;
 constexpr int16_t followedColor = 14;
 constexpr Real ballRadius = 3.0;  // pixels, horizontal
+constexpr int16_t fixedEndColor = 15;
+constexpr int16_t rodColor = 8;
+constexpr int16_t ringColor = 15;
+constexpr int16_t fixedEndHalfHeight = 10;  // pixels either side of y = 0
+constexpr int16_t fixedEndWidth = 4;        // pixels, ending at x = 20 m
+constexpr int16_t rodInset = 2;             // pixels left of x = 20 m, inside the frame
 
 // A followed atom is painted only when it is one of the moving masses 2..N.
 void DrawFollowedMass(int16_t atomIndex, int16_t n) {
@@ -26,12 +34,44 @@ void DrawFollowedMass(int16_t atomIndex, int16_t n) {
   }
 }
 
+// A fixed end: a solid block at x = 20 m around y = 0, the wall the last spring
+// is tied to.
+void DrawFixedEnd() {
+  int16_t px = 0, py = 0;
+  WorldToPixel(farEndX, 0, px, py);
+  SetFillStyle(SolidFill, fixedEndColor);
+  Bar(px - fixedEndWidth + 1, py - fixedEndHalfHeight, px, py + fixedEndHalfHeight);
+}
+
+// A free end: a vertical rod over the cartoon's height at the right edge and a
+// ring on it at the far end's height (a white disc with a black hole, the rod
+// drawn through it).
+void DrawFreeEnd(int16_t n) {
+  int16_t px = 0, top = 0, bottom = 0, py = 0;
+  WorldToPixel(farEndX, graphYMax, px, top);
+  WorldToPixel(farEndX, graphYMin, px, bottom);
+  WorldToPixel(farEndX, 1000 * posY[n + 1], px, py);
+  const int x = px - rodInset;
+  SetFillStyle(SolidFill, ringColor);
+  FillEllipse(x, py, 3, 4);
+  SetFillStyle(SolidFill, 0);
+  FillEllipse(x, py, 1, 2);
+  SetColor(rodColor);
+  Line(x, top, x, bottom);
+  SetColor(springColor);
+}
+
+void DrawFarEnd(int16_t n) {
+  if (farEnd == fixedEnd) DrawFixedEnd();
+  else if (farEnd == freeEnd) DrawFreeEnd(n);
+}
+
 }  // namespace
 
 void DrawStringCartoon() {
   SelectViewport(cartoonViewport);
-  SelectScale(cartoonScale);
   SetColor(springColor);
+  DrawCartoonAxisLines();  // under the string: the viewport was cleared for this frame
   NumberCaption("Time: ", simTime, 0, 3);
   // The caption leaves the viewport unclipped; a ball held at the edge by the
   // clamping of WorldToPixel must not spill over the frame.
@@ -40,6 +80,7 @@ void DrawStringCartoon() {
   for (int16_t i = 1; i <= n; ++i) {
     WorldLine(posX[i], 1000 * posY[i], posX[i + 1], 1000 * posY[i + 1]);
   }
+  if (n >= 1) DrawFarEnd(n);
   const int16_t half = (n + 1) / 2;
   for (int16_t i = 2; i <= half; ++i) DrawMass(posX[i], posY[i], ballRadius, leftHalfColor);
   for (int16_t i = half + 1; i <= n; ++i) DrawMass(posX[i], posY[i], ballRadius, rightHalfColor);

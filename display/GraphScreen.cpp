@@ -111,10 +111,12 @@ void FillAxisTexts() {
   scaleUnits[6] = {"m", "microjoule"};
 }
 
+constexpr Real metreTick = 2.0;  // ticks along the string every 2 m
+
 void DrawCartoonFrame() {
   FillViewport(cartoonViewport);
   SelectScale(cartoonScale);
-  DrawAxes(0, 0, 2.0, yTick);  // the string's rest line through the middle, ticks every 2 m
+  DrawAxes(0, 0, metreTick, yTick);  // the string's rest line through the middle
   ViewportLabel(labelLeft, "y (mm)");
   ViewportLabel(labelBelow, "x (m)");
 }
@@ -122,9 +124,22 @@ void DrawCartoonFrame() {
 void DrawEnergyFrame() {
   FillViewport(energyViewport);
   SelectScale(energyScale);
-  DrawAxes(0, 0, 2.0, energyTick);
+  DrawAxes(0, 0, metreTick, energyTick);
   ViewportLabel(labelBelow, "metres");
   ViewportLabel(labelLeft, "microjoules");
+}
+
+// Scale 7 is the quantity's scale with the sample places turned into seconds (a
+// sample every displayEvery steps of dt); the time axis has 4 intervals, the vy
+// axis the cartoon's tick, the others 4 intervals too. Leaves scale 7 current.
+void SelectTimeAxisScale(int16_t q, Real& timeTick, Real& quantityTick) {
+  const Real frameTime = dt * displayEvery;
+  const ScaleRec& s = scales[q];
+  scales[timeAxisScale] = ScaleRec{s.xMin * frameTime, s.yMin, s.xMax * frameTime, s.yMax};
+  SelectScale(timeAxisScale);
+  const ScaleRec& t = scales[timeAxisScale];
+  timeTick = (t.xMax - t.xMin) / 4;
+  quantityTick = q == 2 ? yTick : (s.yMax - s.yMin) / 4;
 }
 
 }  // namespace
@@ -194,20 +209,33 @@ void DrawGraphScreen() {
   }
 }
 
-// Scale 7 is the quantity's scale with the sample places turned into seconds
-// (a sample every displayEvery steps of dt); the time axis lies along the bottom.
+// The time axis lies along the bottom edge, the quantity axis along the left.
 void DrawTimeGraphAxes(int16_t quantity) {
   const int16_t q = QuantityScale(quantity);
-  const Real frameTime = dt * displayEvery;
-  const ScaleRec& s = scales[q];
-  scales[timeAxisScale] = ScaleRec{s.xMin * frameTime, s.yMin, s.xMax * frameTime, s.yMax};
-  SelectScale(timeAxisScale);
-  const Real quantityTick = q == 2 ? yTick : (s.yMax - s.yMin) / 4;
-  const ScaleRec& t = scales[timeAxisScale];
-  DrawAxes(0, s.yMin, (t.xMax - t.xMin) / 4, quantityTick);
+  Real timeTick = 0, quantityTick = 0;
+  SelectTimeAxisScale(q, timeTick, quantityTick);
+  DrawAxes(0, scales[q].yMin, timeTick, quantityTick);
   SelectScale(q);
   ViewportLabel(labelBelow, scaleUnits[q].xName);
   ViewportLabel(labelLeft, scaleUnits[q].yName);
+}
+
+void DrawCartoonAxisLines() {
+  SelectScale(cartoonScale);
+  DrawAxisLines(0, 0, metreTick, yTick);
+}
+
+void DrawEnergyAxisLines() {
+  SelectScale(energyScale);
+  DrawAxisLines(0, 0, metreTick, energyTick);
+}
+
+void DrawTimeGraphAxisLines(int16_t quantity) {
+  const int16_t q = QuantityScale(quantity);
+  Real timeTick = 0, quantityTick = 0;
+  SelectTimeAxisScale(q, timeTick, quantityTick);
+  DrawAxisLines(0, scales[q].yMin, timeTick, quantityTick);
+  SelectScale(q);
 }
 
 void ResetDisplayState() {

@@ -26,6 +26,14 @@ void SetUpGraphScreen();
 Real RoundRangeUp(Real& limit);
 void DrawGraphScreen();
 void DrawTimeGraphAxes(int16_t quantity);
+// The axis lines and tick marks of the cartoon, the energy graph and a time graph
+// without their labels, which stand outside the viewports and outlast the clearing
+// of every frame; the frames draw them again into their cleared viewports, in the
+// current colour. Each leaves the scale of its drawing current (for a time graph,
+// the quantity's scale).
+void DrawCartoonAxisLines();
+void DrawEnergyAxisLines();
+void DrawTimeGraphAxisLines(int16_t quantity);
 
 // The number of masses the drawings show: massCount kept within the point arrays.
 int16_t ShownMassCount();

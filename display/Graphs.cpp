@@ -1,6 +1,6 @@
-// The moving part of the graphs above the cartoon, repainted in full each frame:
-// plot type 1, the energy bars along the string; any other plot type, the two time
-// graphs of the followed atoms.
+// The moving part of the graphs above the cartoon, repainted in full each frame
+// with the axis lines and tick marks inside them: plot type 1, the energy bars
+// along the string; any other plot type, the two time graphs of the followed atoms.
 //
 // The energy bars, left to right: KE of point 1, PE of spring 1, KE of point 2, ...,
 // PE of spring N, KE of point N+1. A kinetic bar is centred on its point, a
@@ -80,6 +80,8 @@ void DrawEnergyGraph() {
     DrawEnergyBar(posX[i] + spacing / 2, SpringEnergy(i), potentialColor);
   }
   if (n >= 1) DrawFarEndBar(n);
+  SetColor(frameColor);
+  DrawEnergyAxisLines();  // over the bars, whose zero row is the x axis
 }
 
 // One time graph: the caption names the atom number as entered (point index - 1),
@@ -87,7 +89,7 @@ void DrawEnergyGraph() {
 void DrawTimeGraph(int16_t viewport, int16_t curveType, int16_t atomIndex, const RealArray& trace) {
   SetColor(frameColor);
   FillViewport(viewport);
-  SelectScale(QuantityScale(curveType));
+  DrawTimeGraphAxisLines(curveType);  // leaves the quantity's scale current
   NumberCaption("Mass #", atomIndex - 1, 1, 0);
   SetColor(curveColor);
   PlotCurve(sampleAxis, trace, sampleIndex);

@@ -1,13 +1,17 @@
 // The options screen: the plot type, the two followed atoms and their quantities,
-// the steps per displayed frame and the solution method.
+// the steps per displayed frame, the solution method and the far end.
 //
 // The fields, in template order: 1 plot type, 2 atom number of graph 1, 3 its
-// type, 4 atom number of graph 2, 5 its type, 6 display every, 7 solution method.
+// type, 4 atom number of graph 2, 5 its type, 6 display every, 7 solution method,
+// 8 far end.
 // Values are rounded half to even and judged before any option changes; a refused
 // field keeps the screen open with the cursor on it.
 #include "display/OptionsScreen.h"
 
+#include <string>
+
 #include "model/ModelState.h"
+#include "model/Validation.h"
 #include "platform/Numeric.h"
 #include "toolkit/InputDrawing.h"
 #include "toolkit/InputEditing.h"
@@ -17,8 +21,9 @@ InputScreen optionsScreen;
 
 namespace {
 
-constexpr int16_t optionsLineCount = 15;
-constexpr int16_t optionsFieldCount = 7;
+constexpr int16_t optionsLineCount = 16;
+constexpr int16_t optionsFieldCount = 8;
+constexpr int16_t farEndField = 8;
 
 // The allowed values of each field and the message for any other.
 struct FieldRange {
@@ -35,7 +40,17 @@ constexpr FieldRange fieldRanges[optionsFieldCount + 1] = {
     {1, 3, "Curve types must be from 1 to 3"},
     {1, 1000, "Display every must be from 1 to 1000"},
     {1, 2, "Solution method must be 1 or 2"},
+    {1, 3, "Far end must be 1, 2 or 3"},
 };
+
+// An absorbing end reads the ring one crossing time back, which the current
+// string's time step may not reach: the message for it, or "".
+std::string FieldRefusal(int16_t k, int32_t value) {
+  const FieldRange& range = fieldRanges[k];
+  if (value < range.low || value > range.high) return range.message;
+  if (k == farEndField && value == absorbingEnd) return AbsorbingEndRefusal();
+  return "";
+}
 
 // Reads every field; on the first one that is not a number or out of range, the
 // message stays on the message line with a beep, and badField names it.
@@ -46,9 +61,9 @@ bool ReadOptionFields(int32_t (&values)[optionsFieldCount + 1], int16_t& badFiel
     badField = k;
     if (!ok) return false;  // ReadNumber's own message and beep
     values[k] = RoundHalfEven(value);
-    const FieldRange& range = fieldRanges[k];
-    if (values[k] < range.low || values[k] > range.high) {
-      ShowMessage(range.message);
+    const std::string refusal = FieldRefusal(k, values[k]);
+    if (!refusal.empty()) {
+      ShowMessage(refusal);
       Beep();
       return false;
     }
@@ -65,6 +80,7 @@ void StoreOptions(const int32_t (&values)[optionsFieldCount + 1]) {
   atomIndex2 = static_cast<int16_t>(values[4] + 1);
   curveType2 = static_cast<int16_t>(values[5]);
   displayEvery = static_cast<int16_t>(values[6]);
+  farEnd = static_cast<int16_t>(values[farEndField]);
 }
 
 }  // namespace
@@ -84,8 +100,10 @@ void BuildOptionsTemplate() {
   templateLines[11] = "            \"Display every \"" + NumToStr(displayEvery, 1, 0) + "++ \"steps\"";
   templateLines[12] = "\"C. You may vary the solution method to one of the following:\"";
   templateLines[13] = "\"            1.  Euler\"";
-  templateLines[14] = "\"            2.  Verlet  (Not yet implemented)\"";
+  templateLines[14] = "\"            2.  Verlet\"";
   templateLines[15] = "    \"Enter the code for the one you want\"" + NumToStr(solutionMethod, 1, 0);
+  templateLines[16] = "\"D. Far end of the string:  1. absorbing   2. fixed   3. free   code \"" +
+                      NumToStr(farEnd, 1, 0);
   ParseInputScreen(optionsScreen, optionsLineCount);
 }
 
@@ -102,6 +120,7 @@ void RunOptionsScreen() {
       StoreOptions(values);
       break;
     }
+    DrawDateBox();  // the refusal's message bar covers the whole top strip
     RunInputScreenFrom(optionsScreen, badField);
   }
   ShowMessage("");

@@ -1,6 +1,6 @@
 // The coordinate read-out: each click inside the cartoon or a graph writes the
 // world coordinates of the clicked point, with the names and units of its axes,
-// into the message line; the first click anywhere else ends it.
+// into the message line; the first click anywhere else, or Escape, ends it.
 //
 //   plot type  viewports tested (in order)  scale
 //   any        5 cartoon                    5
@@ -10,10 +10,46 @@
 
 #include "display/GraphScreen.h"
 #include "model/ModelState.h"
+#include "platform/Input.h"
 #include "toolkit/Mouse.h"
 #include "toolkit/Screen.h"
 
 namespace {
+
+constexpr unsigned char escapeKey = 27;
+
+// Reads one whole key; true for Escape. An extended key (0 and its scan code)
+// is never Escape.
+bool EscapeRead() {
+  const unsigned char c = ReadKey();
+  if (c == 0) {
+    ReadKey();
+    return false;
+  }
+  return c == escapeKey;
+}
+
+// Waits, like WaitMouseClick, until a button has been pressed and let go, and
+// looks at the keyboard as well: Escape gives up the wait (true); other keys are
+// read and do nothing. Without a mouse it returns at once, as WaitMouseClick does.
+bool WaitClickOrEscape() {
+  if (!mousePresent) return false;
+  ShowMouse();
+  bool pressed = false;
+  bool escape = false;
+  for (;;) {
+    if (KeyPressed() && EscapeRead()) {
+      escape = true;
+      break;
+    }
+    int16_t x = 0, y = 0, buttons = 0;
+    ReadMouse(x, y, buttons);
+    if (buttons != 0) pressed = true;
+    if (pressed && buttons == 0) break;
+  }
+  HideMouse();
+  return escape;
+}
 
 void TakeAxisTexts(int16_t scale, std::string& xName, std::string& yName, std::string& xUnit,
                    std::string& yUnit) {
@@ -46,7 +82,7 @@ void MeasureCoordinates() {
 void PickGraphPoint(Real& x, Real& y, std::string& xName, std::string& yName, std::string& xUnit,
                     std::string& yUnit, bool& outside) {
   outside = true;
-  WaitMouseClick();
+  if (WaitClickOrEscape()) return;  // Escape ends the read-out as a click outside does
   bool inside = false;
   MouseToWorld(x, y, cartoonViewport, cartoonScale, inside);
   if (inside) {

@@ -80,6 +80,15 @@ void StoreEntries(const DataEntries& entries) {
   }
 }
 
+// A new run on the accepted entries: the string derived from them, time 0, and
+// the graph screen laid out for them.
+void StartStringRun(const DataEntries& entries) {
+  StoreEntries(entries);
+  DeriveString();
+  InitialState();
+  SetUpGraphScreen();
+}
+
 }  // namespace
 
 void BuildDataScreen() {
@@ -118,13 +127,27 @@ void EditStringData() {
       startField = RefusedField(entries);
     }
     if (startField == 0) {
-      StoreEntries(entries);
-      DeriveString();
-      InitialState();
-      SetUpGraphScreen();
+      StartStringRun(entries);
       break;
     }
     DrawDateBox();  // the message bar covers the whole top strip
   }
   ShowMessage("");
+}
+
+// Until the user first accepts the data screen, the string is the one it shows,
+// as if accepted unchanged: Graphs or Options chosen first run the same string,
+// on the same graph ranges, that New data then offers. Values the model could
+// not use (never the case for the screen as built) leave the model alone.
+void AcceptShownStringData() {
+  DataEntries entries;
+  if (ReadEntries(entries) != 0) {
+    return;
+  }
+  const Real* e = entries.entry;
+  if (!CheckStringData(e[massCountField], e[leftMassField], e[rightMassField], e[amplitudeField],
+                       e[durationField], e[timeStepField]).ok) {
+    return;
+  }
+  StartStringRun(entries);
 }

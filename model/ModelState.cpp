@@ -30,6 +30,7 @@ int16_t plotType = 0;
 int16_t atomIndex1 = 0, atomIndex2 = 0;
 int16_t curveType1 = 0, curveType2 = 0;
 int16_t displayEvery = 0;
+int16_t farEnd = 0;
 
 Real graphYMax = 0, graphYMin = 0;
 
@@ -55,6 +56,7 @@ void SetDefaults() {
   curveType2 = 1;
   atomIndex1 = 2;
   atomIndex2 = 20;
+  farEnd = absorbingEnd;
 }
 
 // Abscissa of the traces: entry k holds sample number k - 1.
@@ -76,7 +78,7 @@ void ResetModelState() {
   ringIndex = sampleIndex = 0;
   pulseEnded = false;
   for (RealArray* a : {&sampleAxis, &trace1, &trace2, &ringX, &ringY, &ringVX, &ringVY}) a->fill(0.0);
-  solutionMethod = plotType = displayEvery = 0;
+  solutionMethod = plotType = displayEvery = farEnd = 0;
   atomIndex1 = atomIndex2 = curveType1 = curveType2 = 0;
   graphYMax = graphYMin = 0;
 }

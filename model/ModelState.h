@@ -40,16 +40,25 @@ extern RealArray sampleAxis, trace1, trace2;
 extern RealArray ringX, ringY, ringVX, ringVY;
 
 // Options.
-extern int16_t solutionMethod;  // 1 midpoint ("Euler"), 2 no motion ("Verlet")
+extern int16_t solutionMethod;  // 1 midpoint ("Euler"), 2 velocity Verlet
 extern int16_t plotType;        // 1 energy graph, 2 time dependencies
 extern int16_t atomIndex1, atomIndex2;
 extern int16_t curveType1, curveType2;  // 1 y, 2 vy, 3 ay
 extern int16_t displayEvery;
+// The far end, point N+1: 1 absorbing (point N's state one crossing time late,
+// as if the string went on), 2 fixed (held at rest at x = 20 m, y = 0), 3 free
+// (a massless ring on a frictionless vertical rod at x = 20 m, level with
+// point N). Any other value is taken as absorbing.
+constexpr int16_t absorbingEnd = 1, fixedEnd = 2, freeEnd = 3;
+extern int16_t farEnd;
 
 // Displacement range of the cartoon and the y graph, mm.
 extern Real graphYMax, graphYMin;
 
 void SetDefaults();
 void FillSampleAxis();
+// The far end of the string (m along it), where a fixed end or a free end's rod stands.
+constexpr Real farEndX = 20.0;
+
 // Everything zero or false, as at program start (for tests and benchmarks).
 void ResetModelState();

@@ -4,6 +4,8 @@
 #include "model/Guards.h"
 #include "model/ModelState.h"
 #include "model/Samples.h"
+#include "model/Stability.h"
+#include "model/Stepping.h"
 
 // The Gaussian bell A exp(-((t - 2 tau) / tau)^2): about 1.8 % of A at t = 0,
 // A at t = 2 tau, A / e one tau either side of the peak. Beyond 100 |tau| from
@@ -43,5 +45,7 @@ void InitialState() {
     ringVX[i] = 0;
     ringVY[i] = 0;
   }
+  ForgetStoredForces();
+  StartStabilityWatch();
   RecordSample();
 }

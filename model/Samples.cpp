@@ -42,9 +42,11 @@ void RecordSample() {
   SampleInto(trace2, atomIndex2, curveType2);
 }
 
-// Kinetic energy of point i, m (vx^2 + vy^2) / 2; 0 for a point not on the string.
+// Kinetic energy of point i, m (vx^2 + vy^2) / 2; 0 for a point not on the
+// string, and for the ring of a free far end, which has no mass.
 Real KineticEnergy(int16_t i) {
   if (i < 1 || i > ActiveMassCount() + 1) return 0;
+  if (i == ActiveMassCount() + 1 && farEnd == freeEnd) return 0;
   return 0.5 * masses[i] * (velX[i] * velX[i] + velY[i] * velY[i]);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "model/Guards.h"
 #include "model/Pulse.h"
+#include "model/Stability.h"
 
 namespace {
 
@@ -39,29 +40,47 @@ void ClearStepArrays(int16_t n) {
   fx0[n + 1] = fy0[n + 1] = fx1[n + 1] = fy1[n + 1] = 0;
 }
 
+// The pull of spring j, stretched from (xa, ya) to (xb, yb), on its left end:
+//   T_j = K_j (r_b - r_a) (1 - L0_j / L_j); its right end feels -T_j.
+inline void SpringPull(int j, Real xa, Real ya, Real xb, Real yb, Real& pullX, Real& pullY) {
+  Real dx = xb - xa, dy = yb - ya;
+  Real c = stiffness[j] * SpringFactor(restLength[j], dx, dy);
+  pullX = c * dx;
+  pullY = c * dy;
+}
+
 // Spring forces on the free points 2..N for the positions (xs, ys) with the
 // driven end at (0, y1) (so spring 1 spans xs[2] - 0 along x):
 //   F_i = -K_{i-1} (r_i - r_{i-1}) (1 - L0_{i-1}/L_{i-1}) - K_i (r_i - r_{i+1}) (1 - L0_i/L_i).
-// Each spring's pull T_j = K_j (r_{j+1} - r_j) (1 - L0_j/L_j) is worked out once
-// and acts on both its ends (F_i = T_i - T_{i-1}), which is the same sum. The
-// positions are only read, each before any force is written, so even aliased
-// arrays are safe.
+// Each spring's pull T_j is worked out once and acts on both its ends
+// (F_i = T_i - T_{i-1}), which is the same sum. The positions are only read,
+// each before any force is written, so even aliased arrays are safe.
 void SpringForces(const PointArray& xs, const PointArray& ys, PointArray& fx, PointArray& fy, Real y1) {
   int16_t n = ActiveMassCount();
-  Real xi = xs[2], yi = ys[2];
-  Real c = stiffness[1] * SpringFactor(restLength[1], xi, yi - y1);
-  Real pullXLeft = c * xi, pullYLeft = c * (yi - y1);
+  Real pullXLeft = 0, pullYLeft = 0;
+  SpringPull(1, 0, y1, xs[2], ys[2], pullXLeft, pullYLeft);
   for (int i = 2; i <= n; ++i) {
-    Real xRight = xs[i + 1], yRight = ys[i + 1];
-    Real dx = xRight - xi, dy = yRight - yi;
-    c = stiffness[i] * SpringFactor(restLength[i], dx, dy);
-    Real pullX = c * dx, pullY = c * dy;
+    Real pullX = 0, pullY = 0;
+    SpringPull(i, xs[i], ys[i], xs[i + 1], ys[i + 1], pullX, pullY);
     fx[i] = pullX - pullXLeft;
     fy[i] = pullY - pullYLeft;
     pullXLeft = pullX;
     pullYLeft = pullY;
-    xi = xRight;
-    yi = yRight;
+  }
+}
+
+// A fixed end stands at rest at (20 m, 0); a free end is a massless ring on a
+// frictionless vertical rod at x = 20 m: with no mass, no net force may act on
+// it, so the last spring must lie level and the ring is always at point N's
+// height (that spring then pulls point N only along the string). Places the
+// far end of the positions (xs, ys) so; an absorbing end is left alone.
+void PlaceReflectingEnd(PointArray& xs, PointArray& ys, int16_t n) {
+  if (farEnd == fixedEnd) {
+    xs[n + 1] = farEndX;
+    ys[n + 1] = 0;
+  } else if (farEnd == freeEnd) {
+    xs[n + 1] = farEndX;
+    ys[n + 1] = ys[n];
   }
 }
 
@@ -107,6 +126,7 @@ void MidpointStep() {
   }
   xHalf[1] = posX[1];
   yHalf[1] = posY[1];
+  PlaceReflectingEnd(xHalf, yHalf, n);
   SpringForces(xHalf, yHalf, fx1, fy1, y1);
   for (int i = 2; i <= n + 1; ++i) {
     velX[i] += fx1[i] * inverseMass[i] * dt;
@@ -118,8 +138,80 @@ void MidpointStep() {
   posY[1] = y1;
 }
 
-// The "Verlet" choice holds the string still.
-void VerletStep() {}
+namespace {
+
+// The Verlet step's spring pulls T_j (j = 1..N) at the end of the last step,
+// which are the forces at the start of the next one: one force evaluation a
+// step. pullsForCount is the N they were worked out for, 0 when there are none
+// (a run's first step).
+PointArray pullX, pullY;
+int16_t pullsForCount = 0;
+
+// The driven end at (0, y1) and every spring's pull on the positions as they are.
+void AllSpringPulls(int16_t n, Real y1) {
+  SpringPull(1, 0, y1, posX[2], posY[2], pullX[1], pullY[1]);
+  for (int j = 2; j <= n; ++j) SpringPull(j, posX[j], posY[j], posX[j + 1], posY[j + 1], pullX[j], pullY[j]);
+  pullsForCount = n;
+}
+
+// Between two steps the ends were moved: the driven end stored at its place
+// and the far end set anew. Only the first and the last spring need their pull
+// again; the others were worked out on the positions as they stand.
+void RefreshEndPulls(int16_t n) {
+  if (pullsForCount != n) {
+    AllSpringPulls(n, posY[1]);
+    return;
+  }
+  SpringPull(1, 0, posY[1], posX[2], posY[2], pullX[1], pullY[1]);
+  SpringPull(n, posX[n], posY[n], posX[n + 1], posY[n + 1], pullX[n], pullY[n]);
+}
+
+// Half a kick of the spring forces, v += (T_i - T_{i-1}) / m dt/2, for the free
+// points 2..N; with storeAcceleration the accelerations are kept in accX/accY.
+void HalfKick(int16_t n, bool storeAcceleration) {
+  for (int i = 2; i <= n; ++i) {
+    Real ax = (pullX[i] - pullX[i - 1]) * inverseMass[i];
+    Real ay = (pullY[i] - pullY[i - 1]) * inverseMass[i];
+    if (storeAcceleration) {
+      accX[i] = ax;
+      accY[i] = ay;
+    }
+    velX[i] += ax * dt / 2;
+    velY[i] += ay * dt / 2;
+  }
+}
+
+}  // namespace
+
+void ForgetStoredForces() { pullsForCount = 0; }
+
+// Velocity-Verlet step of r'' = F(r) / m for points 2..N+1 (kick, drift, force, kick):
+//   v_half = v + a(r) dt/2,  r' = r + v_half dt,  v' = v_half + a(r') dt/2.
+// It is symplectic: it keeps a slightly shifted energy for ever instead of
+// feeding every mode a little each step, and needs one force evaluation a step
+// (the end forces of one step are the start forces of the next). accX/accY keep
+// a(r), the acceleration at the start of the step. The force at the end sees
+// the driven end at its place for the step's time; it is then stored there, so
+// its velocity is the finite difference of the pulse over one step. Point N+1
+// feels no force (it drifts at its velocity; Step then sets it).
+void VerletStep() {
+  int16_t n = ActiveMassCount();
+  accX[1] = accY[1] = 0;
+  accX[n + 1] = accY[n + 1] = 0;
+  RefreshEndPulls(n);
+  for (int i = 2; i <= n + 1; ++i) inverseMass[i] = InverseMass(masses[i]);
+  HalfKick(n, true);
+  for (int i = 2; i <= n + 1; ++i) {
+    posX[i] += velX[i] * dt;
+    posY[i] += velY[i] * dt;
+  }
+  PlaceReflectingEnd(posX, posY, n);
+  Real y1 = MoveDrivenEnd(posX, posY, simTime);
+  AllSpringPulls(n, y1);
+  HalfKick(n, false);
+  posX[1] = 0;
+  posY[1] = y1;
+}
 
 namespace {
 
@@ -152,18 +244,28 @@ void SetFarEnd(int16_t n) {
   velY[n + 1] = Between(ringVY, near, far, f);
 }
 
+// A fixed end at rest; a free end's ring moves up and down with point N.
+void SetReflectingEnd(int16_t n) {
+  PlaceReflectingEnd(posX, posY, n);
+  velX[n + 1] = 0;
+  velY[n + 1] = farEnd == freeEnd ? velY[n] : 0;
+}
+
 }  // namespace
 
 // One integration step: move the string by the chosen method, record point N
-// in the delay ring, then set the far end from the ring.
+// in the delay ring, then set the far end: from the ring when it absorbs, at
+// rest when it is fixed, level with point N when it is free.
 void Step() {
   if (solutionMethod == 1) MidpointStep();
   else if (solutionMethod == 2) VerletStep();
+  AccountDrive();
   int16_t n = ActiveMassCount();
   ringIndex = (ringIndex >= 0 && ringIndex < ringLength) ? ringIndex + 1 : 1;
   ringX[ringIndex] = posX[n] + spacing;
   ringY[ringIndex] = posY[n];
   ringVX[ringIndex] = velX[n];
   ringVY[ringIndex] = velY[n];
-  SetFarEnd(n);
+  if (farEnd == fixedEnd || farEnd == freeEnd) SetReflectingEnd(n);
+  else SetFarEnd(n);
 }

@@ -11,6 +11,10 @@ struct StringDataVerdict {
   std::string message;  // a plain sentence of at most 80 characters
 };
 
+// The message for choosing an absorbing far end on the current string when its
+// time step is too small for the delay ring, or "" when it is usable.
+std::string AbsorbingEndRefusal();
+
 // Entries as typed (before conversion): N, masses in kg, amplitude in mm,
 // duration in s, time step in s (its absolute value is used).
 StringDataVerdict CheckStringData(Real massEntry, Real leftMassEntry, Real rightMassEntry,

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/Backend.h"
@@ -44,6 +45,15 @@ struct RawTerminal {
   RawTerminal& operator=(const RawTerminal&) = delete;
 };
 
+// A terminal keeps the colours it was given after the program ends; the SGR reset
+// puts every attribute back to the terminal's own.
+bool terminalAttributesChanged = false;
+
+void ResetTerminalAttributes() {
+  std::fputs("\x1b[0m", stdout);
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 void PollStdinKeys(bool waiting) {
@@ -62,8 +72,15 @@ void StdoutConsoleWrite(std::string_view text, bool endLine) {
   std::fflush(stdout);
 }
 
+// Colour and cursor sequences go only to a terminal, never into a file or a pipe.
+// The first one arranges for the terminal's attributes to be reset when the
+// program ends, however it ends through exit (Halt returns from main).
 void StdoutConsoleControl(std::string_view sequence) {
   if (!isatty(STDOUT_FILENO)) return;
+  if (!terminalAttributesChanged) {
+    terminalAttributesChanged = true;
+    std::atexit(ResetTerminalAttributes);
+  }
   StdoutConsoleWrite(sequence, false);
 }
 

@@ -87,6 +87,29 @@ void MouseRead(Registers& regs) {
   regs.dx = static_cast<uint16_t>(y);
 }
 
+// Function 6, button release information: takes every transition the driver
+// holds, so none of them reaches a later read, and counts the releases of the
+// button named in BX (0 left, 1 right) among them; BX the count, CX and DX where
+// the last of those releases happened, AX the buttons now down. The backend is not
+// polled: it reports what the driver has been told of by the polls so far.
+void MouseReleaseInformation(Registers& regs) {
+  const uint16_t mask = static_cast<uint16_t>(1u << (regs.bx & 1));
+  uint16_t releases = 0;
+  while (mouse.count > 0) {
+    const MouseTransition& t = mouse.pending[static_cast<size_t>(mouse.head)];
+    if ((mouse.buttons & mask) != 0 && (t.buttons & mask) == 0) {
+      ++releases;
+      regs.cx = static_cast<uint16_t>(t.x);
+      regs.dx = static_cast<uint16_t>(t.y);
+    }
+    mouse.buttons = t.buttons;
+    mouse.head = (mouse.head + 1) % mouseQueueSize;
+    --mouse.count;
+  }
+  regs.ax = mouse.buttons;
+  regs.bx = releases;
+}
+
 }  // namespace
 
 bool QueueKey(unsigned char c) {
@@ -164,6 +187,7 @@ void Intr(uint8_t intNo, Registers& regs) {
     case 1: MouseShow(); break;
     case 2: MouseHide(); break;
     case 3: MouseRead(regs); break;
+    case 6: MouseReleaseInformation(regs); break;
     default: break;
   }
 }

@@ -17,6 +17,8 @@ struct Registers {
 // is present, 0 otherwise; the cursor hidden), 1 show cursor, 2 hide cursor (with the
 // driver's show counter), 3 position (CX, DX in 640 x 350 pixels) and buttons (BX).
 // Button transitions are delivered one per function-3 call, so a quick click is never lost.
+// Function 6 (BX the button, 0 left) takes every held transition and gives in BX how
+// many were releases of that button, in CX, DX where the last one happened.
 void Intr(uint8_t intNo, Registers& regs);
 
 // Yield of a poll that finds nothing pending, in microseconds (window backend only).

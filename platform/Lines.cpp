@@ -22,9 +22,22 @@ void StepLine(int64_t a1, int64_t a2, int64_t b1, int64_t db, int64_t clipLow, i
   int64_t sb = db < 0 ? -1 : 1;
   int64_t from = std::max(std::min(a1, a2), clipLow);
   int64_t to = std::min(std::max(a1, a2), clipHigh);
+  if (minorSpan == 0) {  // along an axis: no rounding to do
+    for (int64_t a = from; a <= to; ++a) plot(a, b1);
+    return;
+  }
+  // round(t * minorSpan / span), halves up; in 128 bits only for lines far longer
+  // than any screen, whose products would overflow 64 bits.
+  constexpr int64_t narrow = int64_t{1} << 30;
+  if (span < narrow && minorSpan < narrow) {
+    for (int64_t a = from; a <= to; ++a) {
+      const int64_t t = (a - a1) * sa;
+      plot(a, b1 + sb * ((2 * t * minorSpan + span) / (2 * span)));
+    }
+    return;
+  }
   for (int64_t a = from; a <= to; ++a) {
     Wide t = static_cast<Wide>((a - a1) * sa);
-    // round(t * minorSpan / span), halves up
     Wide offset = (2 * t * minorSpan + span) / (2 * static_cast<Wide>(span));
     plot(a, b1 + sb * static_cast<int64_t>(offset));
   }
@@ -37,6 +50,10 @@ void DrawLineAbsolute(uint8_t* page, int64_t x1, int64_t y1, int64_t x2, int64_t
   int64_t dy = y2 - y1;
   if (dx == 0 && dy == 0) {
     PlotClipped(page, x1, y1, c);
+    return;
+  }
+  if (dy == 0) {  // a horizontal line is one run of a row
+    FillSpan(page, y1, x1, x2, c);
     return;
   }
   const ClipRect& r = graphics.clip;

@@ -3,7 +3,9 @@
 // outside the target range.
 #include "platform/Numeric.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -51,6 +53,24 @@ size_t CheckRealSyntax(std::string_view text) {
   return i < text.size() ? i + 1 : 0;
 }
 
+// Converts text already checked by CheckRealSyntax; false when out of range.
+// Where the library has no floating-point from_chars (libc++ before 17),
+// strtod on a terminated copy gives the same correctly rounded value.
+bool ParseReal(std::string_view digits, Real& parsed) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  auto result = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
+  return result.ec == std::errc();
+#else
+  char copy[128];
+  if (digits.size() >= sizeof copy) return false;
+  std::memcpy(copy, digits.data(), digits.size());
+  copy[digits.size()] = '\0';
+  errno = 0;
+  parsed = std::strtod(copy, nullptr);
+  return errno != ERANGE;
+#endif
+}
+
 }  // namespace
 
 int32_t RoundHalfAway(Real x) { return SaturateIntegral(std::round(x)); }
@@ -79,8 +99,7 @@ void Val(std::string_view text, Real& value, int16_t& code) {
   std::string_view digits = text;
   if (digits.front() == '+') digits.remove_prefix(1);
   Real parsed = 0;
-  auto result = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
-  if (result.ec != std::errc() || !std::isfinite(parsed)) {
+  if (!ParseReal(digits, parsed) || !std::isfinite(parsed)) {
     // Out of the Real range: the number as a whole is bad, reported at its end.
     code = ClampInt16(static_cast<int32_t>(std::min<size_t>(text.size(), 32767)));
     return;

@@ -13,7 +13,7 @@ InputScreen helpScreen2;
 namespace {
 
 constexpr int16_t helpScreen1Lines = 16;
-constexpr int16_t helpScreen2Lines = 13;
+constexpr int16_t helpScreen2Lines = 16;
 
 // Template rows as stored; blanks outside the quotes keep the columns of the
 // labels, and an empty string is an empty row.
@@ -52,6 +52,9 @@ const char* const menuHelpText[helpScreen2Lines + 1] = {
     " \"         point will be displayed at the top of the screen.\" ",
     " \"  HELP:  Displays this screen. \"",
     " \"  QUIT:  Ends the program and returns to DOS or to Turbo.   \"",
+    " \"  METHODS: 1 Euler (midpoint) is accurate over short runs, but it feeds\"",
+    " \"         the string a little energy each step.  2 Verlet keeps the\"",
+    " \"         energy over runs of any length, at less cost a step.\"",
 };
 
 // Both help screens sit below the top strip, which stays free for the menu bar

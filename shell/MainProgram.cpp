@@ -14,7 +14,6 @@
 #include "display/OptionsScreen.h"
 #include "display/Readout.h"
 #include "model/DataScreen.h"
-#include "model/Derivation.h"
 #include "model/ModelState.h"
 #include "model/Pulse.h"
 #include "platform/Graphics.h"
@@ -39,14 +38,6 @@ void FillMenu(MenuRecord& menu, const char* const* captions, int16_t count) {
   for (int16_t i = 1; i <= count; i++) {
     menu.captions[i] = captions[i - 1];
   }
-}
-
-// Until the data screen has been accepted the string would have no masses; the
-// defaults give a valid string so that Graphs or Options animate from the start.
-void PrepareDefaultString() {
-  DeriveString();
-  InitialState();
-  SetUpGraphScreen();
 }
 
 // Help beneath the graphs shows the menu help, then brings the graphs back with
@@ -113,13 +104,13 @@ void Initialise() {
   FillSampleAxis();
   viewportFillColor = 0;
   SetDefaults();
-  PrepareDefaultString();
   BuildMainMenu();
   BuildAnimationMenu();
   // The builders share one template buffer: each parses before the next writes.
   BuildHelpScreen2();
   BuildHelpScreen1();
   BuildDataScreen();
+  AcceptShownStringData();  // the first run's string is the one New data shows
   BuildOptionsTemplate();
   ShowIntroduction();
   ClearScreen();

@@ -57,6 +57,15 @@ void WaitMouseClick() {
   HideMouse();
 }
 
+int16_t LeftButtonReleases() {
+  if (!mousePresent) return 0;
+  Registers regs;
+  regs.ax = 6;
+  regs.bx = 0;  // the left button
+  CallDriver(regs);
+  return static_cast<int16_t>(regs.bx);
+}
+
 void MouseToWorld(Real& x, Real& y, int16_t vNum, int16_t sNum, bool& inside) {
   inside = false;
   x = 0;

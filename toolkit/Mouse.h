@@ -10,4 +10,7 @@ void ShowMouse();
 void HideMouse();
 void ReadMouse(int16_t& x, int16_t& y, int16_t& buttons);
 void WaitMouseClick();
+// How often the left button was let go since the driver last delivered a button
+// change; takes every change it holds, so none of them is seen again. 0 without a mouse.
+int16_t LeftButtonReleases();
 void MouseToWorld(Real& x, Real& y, int16_t vNum, int16_t sNum, bool& inside);

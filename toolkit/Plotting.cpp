@@ -77,40 +77,52 @@ void YTicks(const ScaleRec& s, Real y, Real t) {
 }
 
 // Ticks stand at whole multiples of the tick size from the crossing point, reached
-// by repeated addition, up to and including xMax, then down to xMin.
-void DrawXTicks(const ScaleRec& s, Real xCross, Real xTic) {
+// by repeated addition, up to and including xMax, then down to xMin. Without
+// labels only the tick marks are drawn.
+void DrawXTicks(const ScaleRec& s, Real xCross, Real xTic, bool labels) {
   Real t = (s.yMax - s.yMin) * 0.02;
   Real x = xCross;
   for (int pass = 0; x <= s.xMax && pass < maxTickPasses; ++pass) {
     WorldLine(x, s.yMin, x, s.yMin + t);
-    DrawXLabel(s, x, xTic);
+    if (labels) DrawXLabel(s, x, xTic);
     WorldLine(x, s.yMax, x, s.yMax - t);
     x = x + xTic;
   }
   x = xCross;
   for (int pass = 0; x >= s.xMin && pass < maxTickPasses; ++pass) {
     XTicks(s, x, t);
-    DrawXLabel(s, x, xTic);
+    if (labels) DrawXLabel(s, x, xTic);
     x = x - xTic;
   }
 }
 
 // As the x ticks, except that going up the loop stops one tick below yMax.
-void DrawYTicks(const ScaleRec& s, Real yCross, Real yTic) {
+void DrawYTicks(const ScaleRec& s, Real yCross, Real yTic, bool labels) {
   Real t = (s.xMax - s.xMin) * 0.02;
   Real y = yCross;
   for (int pass = 0; y <= s.yMax - yTic && pass < maxTickPasses; ++pass) {
     WorldLine(s.xMin, y, s.xMin + t, y);
-    DrawYLabel(s, y, yTic);
+    if (labels) DrawYLabel(s, y, yTic);
     WorldLine(s.xMax, y, s.xMax - t, y);
     y = y + yTic;
   }
   y = yCross;
   for (int pass = 0; y >= s.yMin && pass < maxTickPasses; ++pass) {
     YTicks(s, y, t);
-    DrawYLabel(s, y, yTic);
+    if (labels) DrawYLabel(s, y, yTic);
     y = y - yTic;
   }
+}
+
+bool AxesUsable(const ScaleRec& s, Real xTic, Real yTic) {
+  return AxisUsable(s.xMin, s.xMax, xTic) && AxisUsable(s.yMin, s.yMax, yTic);
+}
+
+void DrawLinesAndTicks(const ScaleRec& s, Real xCross, Real yCross, Real xTic, Real yTic, bool labels) {
+  WorldLine(xCross, s.yMin, xCross, s.yMax);
+  WorldLine(s.xMin, yCross, s.xMax, yCross);
+  if (xTic > 0) DrawXTicks(s, xCross, xTic, labels);
+  if (yTic > 0) DrawYTicks(s, yCross, yTic, labels);
 }
 
 // The power of ten f for which the range measured in f lies between 1 and 10;
@@ -182,15 +194,17 @@ void WorldLine(Real x1, Real y1, Real x2, Real y2) {
 void DrawAxes(Real xCross, Real yCross, Real xTic, Real yTic) {
   SetTextStyle(labelFont, HorizDir, labelCharSize);
   const ScaleRec s = CurrentScaleRec();
-  if (!AxisUsable(s.xMin, s.xMax, xTic) || !AxisUsable(s.yMin, s.yMax, yTic)) {
+  if (!AxesUsable(s, xTic, yTic)) {
     ShowMessage("Error in ticSize or Scale Selection");
     WaitKey();
     return;
   }
-  WorldLine(xCross, s.yMin, xCross, s.yMax);
-  WorldLine(s.xMin, yCross, s.xMax, yCross);
-  if (xTic > 0) DrawXTicks(s, xCross, xTic);
-  if (yTic > 0) DrawYTicks(s, yCross, yTic);
+  DrawLinesAndTicks(s, xCross, yCross, xTic, yTic, true);
+}
+
+void DrawAxisLines(Real xCross, Real yCross, Real xTic, Real yTic) {
+  const ScaleRec s = CurrentScaleRec();
+  if (AxesUsable(s, xTic, yTic)) DrawLinesAndTicks(s, xCross, yCross, xTic, yTic, false);
 }
 
 void PlotCurve(const RealArray& x, const RealArray& y, int16_t n) {

@@ -112,7 +112,12 @@ void FatalError(std::string_view text) {
   Halt(0);
 }
 
-void WaitKey() { ReadKey(); }
+// Any key acknowledges, and the whole of it: an extended key's scan code is taken
+// with its leading 0, so that it cannot reach the next screen as a letter (PgDn's
+// 81 would read as Q there).
+void WaitKey() {
+  if (ReadKey() == 0) ReadKey();
+}
 
 void Beep() {
   Sound(220);

@@ -31,7 +31,7 @@ void FullScreenViewport();
 void ClearScreen();
 void ShowMessage(std::string_view text);
 [[noreturn]] void FatalError(std::string_view text);
-void WaitKey();
+void WaitKey();  // one whole key: a character, or 0 and its scan code
 void Beep();
 void ShowBanner();
 void DrawBox(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t outlineColor, int16_t fillColor);

@@ -113,16 +113,41 @@ TEST_F(Cartoon, CaptionShowsTheTimeWithThreeDecimals) {
   UseString(d);
   simTime = 2.5;
   const ViewportRec& v = viewports[5];
-  const int rows[2] = {v.top + 10, v.top + 32};  // around the caption, above the string
+  // Around the caption, above the string, and clear of the tick marks along the
+  // side edges (2 % of the 20 m: 11 pixels).
+  const int rows[2] = {v.top + 10, v.top + 32};
+  const int columns[2] = {v.left + 12, v.right - 12};
   SelectViewport(5);
   ClearViewPort();
   DrawStringCartoon();
-  const std::vector<uint8_t> drawn = Region(0, v.left, rows[0], v.right, rows[1]);
+  const std::vector<uint8_t> drawn = Region(0, columns[0], rows[0], columns[1], rows[1]);
   SelectViewport(5);
   ClearViewPort();
   SetColor(7);
   ViewportLabel(labelInside, "Time: 2.500");
-  EXPECT_EQ(drawn, Region(0, v.left, rows[0], v.right, rows[1]));
+  EXPECT_EQ(drawn, Region(0, columns[0], rows[0], columns[1], rows[1]));
 }
 
 }  // namespace
+
+// The far end shows its kind: nothing but the last spring's end when it
+// absorbs, a white block at the right edge when it is fixed, a grey rod over
+// the cartoon's height with a white ring at the far end's height when it is free.
+TEST_F(Cartoon, TheFarEndShowsItsKind) {
+  plotType = 1;
+  struct Case {
+    int16_t end;
+    int block;  // 3 pixels left of the far end, 6 above it
+    int rod;    // 2 pixels left, 20 above
+    int ring;   // 4 pixels left, level with it (else the last spring)
+  } cases[] = {{absorbingEnd, 0, 0, 7}, {fixedEnd, 15, 0, 7}, {freeEnd, 0, 8, 15}};
+  for (const Case& c : cases) {
+    farEnd = c.end;
+    DrawAtRest(30);
+    int x = 0, y = 0;
+    AbsolutePixel(5, 5, 20.0, 0, x, y);
+    EXPECT_EQ(Pixel(x - 3, y - 6), c.block) << "end " << c.end;
+    EXPECT_EQ(Pixel(x - 2, y - 20), c.rod) << "end " << c.end;
+    EXPECT_EQ(Pixel(x - 4, y), c.ring) << "end " << c.end;
+  }
+}

@@ -22,11 +22,12 @@ class EnergyGraph : public DisplayTest {
     plotType = 1;
     DrawGraphScreen();
   }
-  // The colours along the row just above energy 0, inside viewport 6.
+  // The colours along a row of viewport 6 just above the tick marks that rise from
+  // energy 0 (2 % of the range: 3 pixels).
   std::vector<int> BarRow() {
     const ViewportRec& v = viewports[6];
     std::vector<int> row;
-    for (int x = v.left + 1; x <= v.right; ++x) row.push_back(Pixel(x, v.bottom - 1));
+    for (int x = v.left + 1; x <= v.right; ++x) row.push_back(Pixel(x, v.bottom - 4));
     return row;
   }
 };

@@ -49,15 +49,27 @@ TEST_F(OptionsScreen, FieldsCarryTheCurrentValues) {
     int16_t line, column;
     const char* text;
   } fields[] = {{6, 41, "2"}, {8, 21, "2 "},   {8, 31, "1"}, {8, 49, "20 "},
-                {8, 59, "1"}, {11, 29, "10  "}, {15, 42, "1"}};
-  for (int k = 1; k <= 7; ++k) {
+                {8, 59, "1"}, {11, 29, "10  "}, {15, 42, "1"}, {16, 71, "1"}};
+  for (int k = 1; k <= 8; ++k) {
     const ScreenElement& e = optionsScreen.element[k];
     EXPECT_EQ(e.kind, NumberField) << "field " << k;
     EXPECT_EQ(e.line, fields[k - 1].line) << "field " << k;
     EXPECT_EQ(e.column, fields[k - 1].column) << "field " << k;
     EXPECT_EQ(e.text, fields[k - 1].text) << "field " << k;
   }
-  EXPECT_EQ(optionsScreen.element[8].kind, Label);
+  EXPECT_EQ(optionsScreen.element[9].kind, Label);
+}
+
+// Both methods are offered as working ones: line 14 names Verlet alone.
+TEST_F(OptionsScreen, OffersVerletAsAWorkingMethod) {
+  int found = 0;
+  for (int16_t i = 1; i <= optionsScreen.element[0].line; ++i) {
+    const ScreenElement& e = optionsScreen.element[i];
+    if (e.line != 14) continue;
+    EXPECT_EQ(e.text, "            2.  Verlet");
+    ++found;
+  }
+  EXPECT_EQ(found, 1);
 }
 
 TEST_F(OptionsScreen, AcceptingUnchangedTakesTheTemplateAtoms) {
@@ -121,7 +133,9 @@ TEST_P(OptionsRefusal, KeepsTheScreenAndTheOptions) {
   EXPECT_EQ(Current(), before);
   EXPECT_FALSE(RecordedTones().empty()) << "a beep";
   const std::vector<uint8_t> shown = MessageLine();
-  EXPECT_EQ(shown, MessageLineWith(c.message));
+  ShowMessage(c.message);
+  DrawDateBox();
+  EXPECT_EQ(shown, MessageLine()) << "the message, and the date box drawn again over its bar";
 
   OpenGraphics();
   BuildOptionsTemplate();

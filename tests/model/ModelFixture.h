@@ -19,12 +19,17 @@ struct StringData {
 // The data screen's template: N 30, 0.2 kg both halves, 1.5 mm, 2 s, dt 0.02 s.
 constexpr StringData templateData{30, 0.2, 0.2, 1.5, 2.0, 0.02};
 
+// The two solution methods, as the options screen numbers them.
+constexpr int16_t midpointMethod = 1, verletMethod = 2;
+inline const char* MethodName(int16_t method) { return method == verletMethod ? "Verlet" : "midpoint"; }
+
 // Program start, then the data accepted: parameters stored, string derived,
-// a new run begun.
-inline void StartRun(const StringData& d) {
+// a new run begun with the given solution method.
+inline void StartRun(const StringData& d, int16_t method = midpointMethod) {
   ResetModelState();
   FillSampleAxis();
   SetDefaults();
+  solutionMethod = method;
   leftMass = d.leftKg;
   rightMass = d.rightKg;
   dt = d.stepS;

@@ -14,7 +14,5 @@ TEST(NoAllocation, FramesOfStepsAndSamples) {
   }
   long during = AllocationCount() - before;
   EXPECT_EQ(during, 0);
-  int* probe = new int(1);
-  delete probe;
-  EXPECT_EQ(AllocationCount() - before, 1) << "the counting allocator is not in use";
+  EXPECT_TRUE(CountingAllocatorInUse()) << "the counting allocator is not in use";
 }

@@ -1,8 +1,12 @@
-// The string's physics: wave speed, energy, and a far end that lets the pulse go.
+// The string's physics, for both solution methods: wave speed, convergence,
+// the junction of two densities, energy, and a far end that lets the pulse go.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <utility>
+#include <vector>
 #include "tests/model/ModelFixture.h"
 
 namespace {
@@ -32,16 +36,18 @@ Real PeakTime(int p, Real until) {
 // dispersive: a Gaussian of this width travels about 1 % slower, so the peak's
 // speed between two points 0.6 of the string apart must lie 0..1.5 % below v.
 TEST(Physics, PulsePeakTravelsAtTheWaveSpeed) {
-  for (StringData d : {templateData, StringData{50, 0.2, 0.2, 1.5, 2.0, 0.05}, StringData{50, 0.1, 0.1, 1.5, 2.0, 0.01}}) {
-    StartRun(d);
-    int near = d.n / 5, far = d.n - d.n / 5;
-    Real tNear = PeakTime(near, 40);
-    StartRun(d);
-    Real tFar = PeakTime(far, 40);
-    Real measured = (far - near) * spacing / (tFar - tNear);
-    Real v = spacing * std::sqrt(1.2 / d.rightKg);
-    EXPECT_LT(measured, v) << "N " << d.n << " dt " << d.stepS;
-    EXPECT_GT(measured, 0.985 * v) << "N " << d.n << " dt " << d.stepS;
+  for (int16_t method : {midpointMethod, verletMethod}) {
+    for (StringData d : {templateData, StringData{50, 0.2, 0.2, 1.5, 2.0, 0.05}, StringData{50, 0.1, 0.1, 1.5, 2.0, 0.01}}) {
+      StartRun(d, method);
+      int near = d.n / 5, far = d.n - d.n / 5;
+      Real tNear = PeakTime(near, 40);
+      StartRun(d, method);
+      Real tFar = PeakTime(far, 40);
+      Real measured = (far - near) * spacing / (tFar - tNear);
+      Real v = spacing * std::sqrt(1.2 / d.rightKg);
+      EXPECT_LT(measured, v) << MethodName(method) << " N " << d.n << " dt " << d.stepS;
+      EXPECT_GT(measured, 0.985 * v) << MethodName(method) << " N " << d.n << " dt " << d.stepS;
+    }
   }
 }
 
@@ -54,8 +60,10 @@ TEST(Physics, PulsePeakTravelsAtTheWaveSpeed) {
 // integral of the driven end's squared velocity, sqrt(K m) A^2 sqrt(pi / 2) / tau,
 // within 3 % (the run starts from the pulse's 1.8 % foot, not from its -inf tail).
 TEST(Physics, EnergyHoldsWhileThePulseIsOnTheString) {
+  for (int16_t method : {midpointMethod, verletMethod})
   for (Real step : {0.02, 0.05}) {
-    StartRun({50, 0.2, 0.2, 1.5, 2.0, step});
+    SCOPED_TRACE(MethodName(method));
+    StartRun({50, 0.2, 0.2, 1.5, 2.0, step}, method);
     Real low = 1, high = 0;
     while (simTime < 19.5) {
       Advance();
@@ -79,8 +87,10 @@ TEST(Physics, EnergyHoldsWhileThePulseIsOnTheString) {
 // t = 0, arrives after (20 + 18) m / 1.63 m/s = 23 s), and the driven end, fixed
 // once the drive is over, only turns that echo round. Goal: below 0.5 %.
 TEST(Physics, FarEndEchoStaysBelowHalfAPercent) {
+  for (int16_t method : {midpointMethod, verletMethod})
   for (Real step : {0.01, 0.02, 0.03, 0.04, 0.05}) {
-    StartRun({30, 0.2, 0.2, 1.5, 2.0, step});
+    SCOPED_TRACE(MethodName(method));
+    StartRun({30, 0.2, 0.2, 1.5, 2.0, step}, method);
     Real incident = 0, echo = 0;
     while (simTime < 45) {
       Advance();
@@ -95,8 +105,10 @@ TEST(Physics, FarEndEchoStaysBelowHalfAPercent) {
 // Once the pulse has gone out through the far end, what is left on the string
 // (the echo and the lattice's ripple) holds less than 1e-4 of its energy.
 TEST(Physics, LittleIsLeftAfterThePulseHasLeft) {
+  for (int16_t method : {midpointMethod, verletMethod})
   for (StringData d : {templateData, StringData{50, 0.2, 0.2, 1.5, 2.0, 0.05}}) {
-    StartRun(d);
+    SCOPED_TRACE(MethodName(method));
+    StartRun(d, method);
     Real peak = 0;
     Real travel = 20.0 / (spacing / crossingTime);
     while (simTime < 2 * travel + 12) {
@@ -104,5 +116,141 @@ TEST(Physics, LittleIsLeftAfterThePulseHasLeft) {
       peak = std::max(peak, TotalEnergy());
     }
     EXPECT_LT(TotalEnergy() / peak, 1e-4) << "N " << d.n << " dt " << d.stepS;
+  }
+}
+
+namespace {
+
+// The state of points 2..N after `seconds` of model time.
+void RunFor(Real seconds, PointArray& y) {
+  for (int k = StepsFor(seconds); k > 0; --k) Advance();
+  for (int i = 0; i <= pointLast; ++i) y[i] = posY[i];
+}
+
+Real LargestDifference(const PointArray& a, const PointArray& b, int16_t n) {
+  Real largest = 0;
+  for (int i = 2; i <= n; ++i) largest = std::max(largest, std::fabs(a[i] - b[i]));
+  return largest;
+}
+
+}  // namespace
+
+// Both methods approach one motion as dt shrinks: the template pulse at 12 s
+// (the front just short of the far end), against a Verlet run at dt 0.00125
+// (the finest step whose far-end lag still fits the ring). The Verlet step is
+// second order; the midpoint step sees the driven end at the end of each step
+// in both its force evaluations, a drive dt/2 early, so its error falls only
+// as dt. Measured, largest difference over the points / A at dt 0.02, 0.01,
+// 0.005, 0.002: midpoint 4.7e-3 2.3e-3 1.1e-3 4.5e-4; Verlet 8.2e-5 2.0e-5
+// 4.8e-6 5.0e-7.
+TEST(Physics, BothMethodsConvergeToOneMotion) {
+  PointArray reference;
+  StartRun({30, 0.2, 0.2, 1.5, 2.0, 0.00125}, verletMethod);
+  RunFor(12, reference);
+  for (int16_t method : {midpointMethod, verletMethod}) {
+    Real before = 1;
+    for (Real step : {0.02, 0.01, 0.005, 0.002}) {
+      PointArray y;
+      StartRun({30, 0.2, 0.2, 1.5, 2.0, step}, method);
+      RunFor(12, y);
+      Real error = LargestDifference(y, reference, massCount) / pulseAmplitude;
+      std::printf("%s dt %.3f: %.2e of A\n", MethodName(method), step, error);
+      EXPECT_LT(error, before) << MethodName(method) << " dt " << step;
+      before = error;
+    }
+    EXPECT_LT(before, 1e-3) << MethodName(method) << " at dt 0.002";
+  }
+}
+
+namespace {
+
+// posY of points a and b at every step for `seconds`.
+struct Histories {
+  std::vector<Real> a, b;
+};
+Histories Record(int a, int b, Real seconds) {
+  Histories h;
+  for (int k = StepsFor(seconds); k > 0; --k) {
+    Advance();
+    h.a.push_back(posY[a]);
+    h.b.push_back(posY[b]);
+  }
+  return h;
+}
+
+Real LargestOf(const std::vector<Real>& v) { return *std::max_element(v.begin(), v.end()); }
+
+// The value of largest size of a - b, with its sign.
+Real LargestDifference(const std::vector<Real>& a, const std::vector<Real>& b) {
+  Real largest = 0;
+  for (size_t k = 0; k < a.size(); ++k)
+    if (std::fabs(a[k] - b[k]) > std::fabs(largest)) largest = a[k] - b[k];
+  return largest;
+}
+
+}  // namespace
+
+// Where the masses change from m1 to m2 the lattice's impedance changes from
+// Z1 = sqrt(K m1) to Z2 = sqrt(K m2): a long pulse is reflected with
+// (Z1 - Z2) / (Z1 + Z2) and transmitted with 2 Z1 / (Z1 + Z2). Measured four
+// points either side of the junction (points 25 | 26 of 50) against a uniform
+// string of m1, whose motion there is the incident pulse alone: the
+// reflection is the two-density motion minus the uniform one before the
+// junction, the transmission the two-density peak after it over the uniform
+// peak there. The window ends before the reflection, turned round at the
+// driven end, comes back.
+TEST(Physics, JunctionReflectsAndTransmitsByImpedance) {
+  const int before = 21, after = 30;
+  for (int16_t method : {midpointMethod, verletMethod}) {
+    for (auto [m1, m2] : {std::pair{0.2, 0.05}, std::pair{0.05, 0.2}}) {
+      Real tau = 1, step = 0.02;
+      Real window = 2 * tau + 45 * std::sqrt(m1 / 1.2);  // 45 crossings of one spacing
+      StartRun({50, m1, m1, 1.5, tau, step}, method);
+      Histories uniform = Record(before, after, window);
+      StartRun({50, m1, m2, 1.5, tau, step}, method);
+      Histories junction = Record(before, after, window);
+      Real z1 = std::sqrt(1.2 * m1), z2 = std::sqrt(1.2 * m2);
+      Real reflected = LargestDifference(junction.a, uniform.a) / LargestOf(uniform.a);
+      Real transmitted = LargestOf(junction.b) / LargestOf(uniform.b);
+      std::printf("%s %.2f/%.2f kg: reflected %.4f (%.4f), transmitted %.4f (%.4f)\n", MethodName(method), m1, m2,
+                  reflected, (z1 - z2) / (z1 + z2), transmitted, 2 * z1 / (z1 + z2));
+      EXPECT_NEAR(reflected, (z1 - z2) / (z1 + z2), 0.02) << MethodName(method) << " " << m1 << "/" << m2 << " kg";
+      EXPECT_NEAR(transmitted, 2 * z1 / (z1 + z2), 0.02) << MethodName(method) << " " << m1 << "/" << m2 << " kg";
+    }
+  }
+}
+
+namespace {
+
+Real LargestDisplacement() {
+  Real largest = 0;
+  for (int i = 2; i <= massCount + 1; ++i) largest = std::max(largest, std::fabs(posY[i]));
+  return largest;
+}
+
+}  // namespace
+
+// What the pulse leaves behind (the far end's small echo and the lattice's
+// ripple from the start, about 1e-3 of A at 40 s) must not grow. The midpoint
+// step multiplies each mode's energy by about 1 + (omega dt)^4 / 4 a step; the
+// velocity-Verlet step is symplectic and keeps a slightly shifted energy, so the
+// leftover only wanders. Over 10^5 steps at dt 0.05 (5000 s) Verlet's largest
+// displacement stays within ten times its level at 40 s. Measured: Verlet
+// 2.0e-3 A at 40 s and never more after it (no growth); the midpoint step from
+// 1.6e-3 A at 40 s to 1.3e14 A by 5000 s, a growth of about 8e16.
+TEST(Physics, VerletLeavesTheResidualMotionBounded) {
+  for (int16_t method : {midpointMethod, verletMethod}) {
+    StartRun({30, 0.2, 0.2, 1.5, 2.0, 0.05}, method);
+    while (simTime < 40) Advance();
+    Real level = LargestDisplacement(), largest = level;
+    for (int k = StepsFor(40); k < 100000; ++k) {
+      Advance();
+      largest = std::max(largest, LargestDisplacement());
+    }
+    std::printf("%s: %.2e A at 40 s, largest after %.2e A\n", MethodName(method), level / pulseAmplitude,
+                largest / pulseAmplitude);
+    if (method == verletMethod) {
+      EXPECT_LT(largest, 10 * level);
+    }
   }
 }

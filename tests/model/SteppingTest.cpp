@@ -72,11 +72,11 @@ TEST(MidpointStep, AccelerationIsTheStartOfStepValue) {
   EXPECT_NE(accY[2], 0);
 }
 
-// "Verlet" holds the string still while time runs; the far end still takes
-// point N's state from the ring, one crossing time late.
+// A method code without a step holds the string still while time runs; the
+// far end still takes point N's state from the ring, one crossing time late.
 TEST(Step, NoMotionMethodStillFeedsTheFarEnd) {
   StartRun(templateData);
-  solutionMethod = 2;
+  solutionMethod = 0;
   posY[30] = 0.001;
   Advance();
   EXPECT_EQ(posY[31], 0) << "the ring still holds the rest state";
@@ -97,7 +97,7 @@ TEST(Step, FarEndInterpolatesTheLagBetweenRingEntries) {
   } cases[] = {{20.41, 20.41}, {20, 20}, {0, 0}, {0.25, 0.25}, {399.5, 399.5}, {510, 400}, {-3, 0}};
   for (const Case& c : cases) {
     StartRun(templateData);
-    solutionMethod = 2;
+    solutionMethod = 0;
     crossingTime = c.lag * dt;
     ringIndex = 5;  // the newest entry will be 6: older ones wrap past 1
     for (int16_t age = 1; age <= ringMaxLag; ++age) {

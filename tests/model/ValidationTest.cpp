@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include "model/ModelState.h"
 #include "model/Validation.h"
 
 namespace {
@@ -39,8 +40,6 @@ TEST(CheckStringData, RefusesWhatTheModelCannotUse) {
       {{75, 0.2, 0.2, 1.5, 2, 0.02}, 0, ""},   // cut to 50 without a message
       {{1.9, 0.2, 0.2, 1.5, 2, 0.02}, 0, ""},  // N = 1
       {{30, 0.2, 0.2, 0, 2, 0.02}, 0, ""},     // a still string
-      {{30, 0.2, 0.2, -1.5, 2, 0.02}, 0, ""},  // the suppressed pulse
-      {{30, 0.2, 0.2, 1.5, -2, 0.02}, 0, ""},  // only the bell's tail
       {{30, 0.2, 0.2, 1.5, 2, -0.02}, 0, ""},  // the sign of dt is dropped
       {{0, 0.2, 0.2, 1.5, 2, 0.02}, 1, "Number of masses must be from 1 to 50"},
       {{0.9, 0.2, 0.2, 1.5, 2, 0.02}, 1, "Number of masses must be from 1 to 50"},
@@ -52,14 +51,20 @@ TEST(CheckStringData, RefusesWhatTheModelCannotUse) {
       {{30, inf, 0.2, 1.5, 2, 0.02}, 2, "Mass of the left half must be a number above 0 kg"},
       {{30, 0.2, 0, 1.5, 2, 0.02}, 3, "Mass of the right half must be a number above 0 kg"},
       {{30, 0.2, nan, 1.5, 2, 0.02}, 3, "Mass of the right half must be a number above 0 kg"},
-      {{30, 0.2, 0.2, -inf, 2, 0.02}, 4, "Amplitude must be a finite number of mm"},
-      {{30, 0.2, 0.2, 1.5, 0, 0.02}, 5, "Pulse duration must be a number other than 0 s"},
-      {{30, 0.2, 0.2, 1.5, nan, 0.02}, 5, "Pulse duration must be a number other than 0 s"},
+      {{30, 0.2, 0.2, -inf, 2, 0.02}, 4, "Amplitude must be a number of mm, 0 or above"},
+      {{30, 0.2, 0.2, -1.5, 2, 0.02}, 4, "Amplitude must be a number of mm, 0 or above"},
+      {{30, 0.2, 0.2, -0.001, 2, 0.02}, 4, "Amplitude must be a number of mm, 0 or above"},
+      {{30, 0.2, 0.2, 1.5, 0, 0.02}, 5, "Pulse duration must be a number above 0 s"},
+      {{30, 0.2, 0.2, 1.5, -2, 0.02}, 5, "Pulse duration must be a number above 0 s"},
+      {{30, 0.2, 0.2, 1.5, nan, 0.02}, 5, "Pulse duration must be a number above 0 s"},
       {{30, 0.2, 0.2, 1.5, 2, 0}, 6, "Time step must be a number other than 0 s"},
       {{30, 0.2, 0.2, 1.5, 2, inf}, 6, "Time step must be a number other than 0 s"},
-      {{30, 0.2, 0.2, 1.5, 2, 0.001}, 6, "For this string the time step must be at least 0.002 s"},
-      {{5, 0.2, 0.2, 1.5, 2, 0.001}, 6, "For this string the time step must be at least 0.002 s"},
-      {{30, 0.2, 9, 1.5, 2, 0.005}, 6, "For this string the time step must be at least 0.007 s"},
+      // tCross / 400 = 0.00102 s: 0.0011 is the first step the field can hold
+      {{30, 0.2, 0.2, 1.5, 2, 0.001}, 6, "For this string the time step must be at least .0011 s"},
+      {{30, 0.2, 0.2, 1.5, 2, 0.0011}, 0, ""},
+      {{5, 0.2, 0.2, 1.5, 2, 0.001}, 6, "For this string the time step must be at least .0011 s"},
+      {{30, 0.2, 9, 1.5, 2, 0.005}, 6, "For this string the time step must be at least .0069 s"},
+      {{30, 0.2, 9, 1.5, 2, 0.0069}, 0, ""},
       {{0, 0, 0, 1.5, 0, 0}, 1, "Number of masses must be from 1 to 50"},  // the first field at fault
   };
   for (const Case& c : cases) {
@@ -77,7 +82,9 @@ TEST(CheckStringData, RefusesWhatTheModelCannotUse) {
 
 // The time step the ring message names fits the time step's field (five
 // characters), is usable, and the next smaller step written the same way is
-// not: the message names the smallest usable step the user can type.
+// not: the message names the smallest usable step the user can type. Every
+// bound shown is true: a step it names is accepted, and steps between the true
+// bound tCross / 400 and it are never named as refused.
 TEST(CheckStringData, NamesTheSmallestUsableTimeStep) {
   for (Real right : {0.0001, 0.001, 0.2, 0.7, 9.0, 9999.0}) {
     StringDataVerdict v = CheckStringData(30, 0.2, right, 1.5, 2, 1e-9);
@@ -87,8 +94,21 @@ TEST(CheckStringData, NamesTheSmallestUsableTimeStep) {
     EXPECT_LE(text.size(), 5u) << v.message;
     Real named = std::strtod(text.c_str(), nullptr);
     EXPECT_TRUE(CheckStringData(30, 0.2, right, 1.5, 2, named).ok) << v.message;
-    std::size_t e = text.find('e');
-    Real lastDigit = e == std::string::npos ? 0.001 : std::pow(10.0, std::strtod(text.c_str() + e + 1, nullptr));
+    std::size_t e = text.find('e'), point = text.find('.');
+    Real lastDigit = e != std::string::npos ? std::pow(10.0, std::strtod(text.c_str() + e + 1, nullptr))
+                     : point != std::string::npos ? std::pow(10.0, -double(text.size() - point - 1))
+                                                  : 1.0;
     EXPECT_FALSE(CheckStringData(30, 0.2, right, 1.5, 2, named - lastDigit).ok) << v.message;
   }
+}
+
+// Only an absorbing far end reads the delay ring: with a fixed or free end any
+// time step above 0 is taken.
+TEST(CheckStringData, OnlyAnAbsorbingEndBoundsTheTimeStep) {
+  for (int16_t end : {absorbingEnd, fixedEnd, freeEnd}) {
+    farEnd = end;
+    StringDataVerdict v = CheckStringData(30, 0.2, 0.2, 1.5, 2, 0.001);
+    EXPECT_EQ(v.ok, end != absorbingEnd) << "end " << end << ": " << v.message;
+  }
+  farEnd = 0;
 }

@@ -44,12 +44,21 @@ TEST(RandomInput, ClicksDuringGoChooseNothingAfterwards) {
   ResetWholeProgram();
   ScriptKey('G');   // Graphs at the introduction
   ScriptKey(13);    // accept the options: Go starts
-  for (int i = 0; i < 3; i++) ScriptClick(130, 12);  // where the Step box will be
-  ScriptIdle(5);
-  ScriptKey(27);    // stop the animation: the animation menu waits
-  ScriptIdle(20);   // and reads the mouse again and again
+  ScriptClick(130, 12);  // where the Step box will be: the click stops Go
+  ScriptIdle(20);   // the animation menu reads the mouse again and again
   EXPECT_EQ(RunHeadless(MainProgram), -1);
   EXPECT_EQ(animationMenu.selected, 1) << "still waiting with Go highlighted";
+
+  ResetWholeProgram();
+  ScriptKey('G');
+  ScriptKey(13);
+  ScriptMouseMove(130, 12);
+  ScriptMousePress();  // pressed during Go
+  ScriptKey(27);       // Escape stops it while the button is down
+  ScriptMouseRelease();
+  ScriptIdle(20);
+  EXPECT_EQ(RunHeadless(MainProgram), -1);
+  EXPECT_EQ(animationMenu.selected, 1) << "the release of a press made during Go chooses nothing";
 }
 
 // --- Hard but accepted data -------------------------------------------------

@@ -109,6 +109,10 @@ const std::vector<Refusal>& Refusals() {
        {30, 0.3, 0.2, 1.5, 2, 0.02}},
       {"negative right mass", {{3, "-0.2"}}, {30, 0.2, -0.2, 1.5, 2, 0.02}, 0, 3, "0.3 ",
        {30, 0.2, 0.3, 1.5, 2, 0.02}},
+      {"negative amplitude", {{4, "-1.5 "}}, {30, 0.2, 0.2, -1.5, 2, 0.02}, 0, 4, "3    ",
+       {30, 0.2, 0.2, 3, 2, 0.02}},
+      {"negative duration", {{5, "-2 "}}, {30, 0.2, 0.2, 1.5, -2, 0.02}, 0, 5, "3  ",
+       {30, 0.2, 0.2, 1.5, 3, 0.02}},
       {"duration 0", {{5, "0  "}}, {30, 0.2, 0.2, 1.5, 0, 0.02}, 0, 5, "3  ",
        {30, 0.2, 0.2, 1.5, 3, 0.02}},
       {"time step 0", {{6, "0    "}}, {30, 0.2, 0.2, 1.5, 2, 0}, 0, 6, "0.01 ",
@@ -123,7 +127,7 @@ const std::vector<Refusal>& Refusals() {
 }
 
 // A refused entry keeps the screen open with its message and a beep, and the
-// model keeps the start-up string.
+// model keeps the start-up string (the data screen's template, as if accepted).
 TEST_F(DataScreen, RefusedEntriesKeepTheScreenAndTheModel) {
   for (const Refusal& r : Refusals()) {
     SetUp();
@@ -133,13 +137,13 @@ TEST_F(DataScreen, RefusedEntriesKeepTheScreenAndTheModel) {
     ASSERT_EQ(RecordedTones().size(), 1u) << r.name;
     EXPECT_EQ(RecordedTones()[0].hz, 220) << r.name;
     EXPECT_EQ(Pixel(630, 340), blue) << r.name << ": data screen still shown";
-    EXPECT_EQ(massCount, 5) << r.name;
+    EXPECT_EQ(massCount, 30) << r.name;
     EXPECT_DOUBLE_EQ(leftMass, 0.2) << r.name;
     EXPECT_DOUBLE_EQ(rightMass, 0.2) << r.name;
-    EXPECT_DOUBLE_EQ(pulseAmplitude, 1.5) << r.name;
-    EXPECT_DOUBLE_EQ(pulseDuration, 10.0) << r.name;
-    EXPECT_DOUBLE_EQ(dt, 0.05) << r.name;
-    EXPECT_DOUBLE_EQ(spacing, 4.0) << r.name;
+    EXPECT_DOUBLE_EQ(pulseAmplitude, 0.0015) << r.name;
+    EXPECT_DOUBLE_EQ(pulseDuration, 2.0) << r.name;
+    EXPECT_DOUBLE_EQ(dt, 0.02) << r.name;
+    EXPECT_DOUBLE_EQ(spacing, 20.0 / 30) << r.name;
     EXPECT_DOUBLE_EQ(simTime, 0.0) << r.name;
   }
 }

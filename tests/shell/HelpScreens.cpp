@@ -25,7 +25,7 @@ TEST_F(HelpScreens, HoldOneLabelPerTextRowAndNoField) {
     const InputScreen* screen;
     int16_t labels;
   };
-  for (Case c : {Case{&helpScreen1, 14}, Case{&helpScreen2, 12}}) {
+  for (Case c : {Case{&helpScreen1, 14}, Case{&helpScreen2, 15}}) {
     EXPECT_EQ(c.screen->element[0].line, c.labels);
     for (int16_t i = 1; i <= c.screen->element[0].line; i++) {
       EXPECT_EQ(c.screen->element[i].kind, Label) << "element " << i;

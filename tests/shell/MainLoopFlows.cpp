@@ -9,8 +9,8 @@ namespace {
 using MainLoopFlows = ProgramRun;
 
 // Each Go ended at once by Escape shows one frame: displayEvery steps of dt.
-constexpr Real defaultFrame = 10 * 0.05;   // start-up string: dt 0.05
-constexpr Real templateFrame = 10 * 0.02;  // data screen accepted unchanged: dt 0.02
+// The start-up string is the data screen's, as if accepted unchanged: dt 0.02.
+constexpr Real templateFrame = 10 * 0.02;
 
 TEST_F(MainLoopFlows, QuitOnTheIntroductionStillShowsTheOptionsScreen) {
   struct Case {
@@ -42,7 +42,7 @@ TEST_F(MainLoopFlows, NewDataUnderTheGraphsLeadsBackIntoTheGraphs) {
   };
   const Case cases[] = {
       {"accepted", "\r", 30, templateFrame},                  // new run, one frame
-      {"escaped", "12 \x1b", 5, 2 * defaultFrame},            // old run goes on
+      {"escaped", "12 \x1b", 30, 2 * templateFrame},           // old run goes on
   };
   for (const Case& c : cases) {
     SetUp();
@@ -71,7 +71,7 @@ TEST_F(MainLoopFlows, ReturnKeepsTheGraphsUnderTheMainMenuAndGraphsContinuesTheR
   ScriptKey('R');
   ScriptEnd();
   EXPECT_EQ(Run(), scriptUsedUp);  // waiting in the main menu
-  EXPECT_NEAR(simTime, 2 * defaultFrame, 1e-9);
+  EXPECT_NEAR(simTime, 2 * templateFrame, 1e-9);
   EXPECT_EQ(sampleIndex, 3) << "the start sample and one per frame";
   EXPECT_EQ(Pixel(608, 260), lightGrey) << "Go's frame just outside the cartoon";
   EXPECT_EQ(Pixel(288, 100), lightGrey) << "first time graph's frame";
@@ -92,7 +92,7 @@ TEST_F(MainLoopFlows, OptionsThenGraphsStartsAgainFromTimeZeroWithTheNewOptions)
   EXPECT_EQ(Run(), scriptUsedUp);  // waiting in the animation menu
   EXPECT_EQ(plotType, 1);
   EXPECT_EQ(displayEvery, 5);
-  EXPECT_NEAR(simTime, 5 * 0.05, 1e-9);
+  EXPECT_NEAR(simTime, 5 * 0.02, 1e-9);  // the start-up string: dt 0.02
   EXPECT_EQ(sampleIndex, 2);
   EXPECT_EQ(Pixel(607, 100), lightGrey) << "energy graph's frame";
 }
@@ -106,7 +106,7 @@ TEST_F(MainLoopFlows, StepDrawsExactlyOneFrameOnTheVisiblePage) {
   ScriptKey('Q');
   ScriptEnd();
   EXPECT_EQ(Run(), 0);
-  EXPECT_NEAR(simTime, 2 * defaultFrame, 1e-9);
+  EXPECT_NEAR(simTime, 2 * templateFrame, 1e-9);
   EXPECT_EQ(sampleIndex, 3);
 }
 
@@ -119,7 +119,7 @@ TEST_F(MainLoopFlows, HelpUnderTheGraphsReturnsToTheGraphs) {
   ScriptKey('x');
   ScriptEnd();
   EXPECT_EQ(Run(), scriptUsedUp);
-  EXPECT_NEAR(simTime, defaultFrame, 1e-9);
+  EXPECT_NEAR(simTime, templateFrame, 1e-9);
   EXPECT_EQ(Pixel(607, 260), lightGrey) << "cartoon frame";
   EXPECT_EQ(Pixel(288, 100), lightGrey) << "first time graph's frame";
   EXPECT_EQ(Pixel(630, 340), black) << "help screen gone";
@@ -127,3 +127,45 @@ TEST_F(MainLoopFlows, HelpUnderTheGraphsReturnsToTheGraphs) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a run shows: the string, the pulse, the step and the graph ranges.
+struct ShownString {
+  int16_t n;
+  Real h, left, right, amplitude, duration, step, yMax, yMin;
+  bool operator==(const ShownString&) const = default;
+};
+ShownString Shown() {
+  return {massCount, spacing, masses[2], masses[massCount + 1], pulseAmplitude, pulseDuration, dt, graphYMax,
+          graphYMin};
+}
+
+}  // namespace
+
+// Graphs chosen before New data runs the string that the data screen shows (as
+// if it had been accepted unchanged), on the same graph ranges, and the
+// defaults that the data screen does not set stay as they are.
+TEST_F(MainLoopFlows, GraphsBeforeNewDataRunsTheStringTheDataScreenShows) {
+  ScriptStart('G');
+  ScriptKey(escapeKey);
+  ScriptKey('R');
+  ScriptKey('Q');
+  ScriptEnd();
+  EXPECT_EQ(Run(), 0);
+  ShownString first = Shown();
+  EXPECT_EQ(first.n, 30);
+  EXPECT_DOUBLE_EQ(first.amplitude, 0.0015);
+  EXPECT_DOUBLE_EQ(first.step, 0.02);
+  EXPECT_EQ(displayEvery, 10);
+  EXPECT_NEAR(simTime, templateFrame, 1e-9);
+  SetUp();
+  ScriptStart('N');
+  ScriptKey(enterKey);
+  ScriptKey(escapeKey);
+  ScriptKey('R');
+  ScriptKey('Q');
+  ScriptEnd();
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(first == Shown()) << "graph range " << first.yMax << " against " << graphYMax;
+}

@@ -36,6 +36,8 @@ TEST_F(Screenshots, OfTheMainScreens) {
       {"options.png", [] { ScriptKey('N'); ScriptEnd(); }},
       {"energy-graph.png", [] { ScriptGraphs("1", 40); }},
       {"time-graphs.png", [] { ScriptGraphs("", 90); }},
+      // Fixed far end (the options' last field): the pulse has come back upside down.
+      {"reflection-fixed.png", [] { ScriptGraphs("\t\t\t\t\t\t\t2", 125); }},
   };
   const std::string folder = std::string(VENTARIS_TEST_OUTPUT) + "/screens";
   std::filesystem::create_directories(folder);

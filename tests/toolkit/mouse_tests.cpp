@@ -1,6 +1,7 @@
 // The mouse layer: presence, the cursor counter, the click wait and the mapping of
 // the mouse position to world coordinates.
 #include "tests/toolkit/Fixture.h"
+#include "platform/Input.h"
 #include "toolkit/Mouse.h"
 #include "toolkit/Viewports.h"
 
@@ -116,4 +117,31 @@ TEST_F(MouseTest, MouseToWorldWithoutMouseOrAreaGivesTheScaleMinimum) {
     EXPECT_EQ(y, 2) << c.what;
     EXPECT_FALSE(inside) << c.what;
   }
+}
+
+// The releases of the left button among the changes the driver holds; every
+// change is taken, so a later read finds none of them.
+TEST_F(MouseTest, LeftButtonReleasesTakesEveryHeldChange) {
+  OpenGraphics(true);
+  ShowMouse();  // changes are held only while the cursor shows
+  ScriptMouseMove(200, 100);
+  ScriptMousePress();
+  ScriptMouseRelease();
+  ScriptMousePress();
+  ScriptMouseRelease();
+  ScriptMousePress();
+  for (int i = 0; i < 6; ++i) KeyPressed();  // each poll takes one script event
+  EXPECT_EQ(LeftButtonReleases(), 2);
+  EXPECT_EQ(LeftButtonReleases(), 0) << "counted once";
+  int16_t x = 0, y = 0, buttons = 0;
+  ScriptIdle(1);
+  ReadMouse(x, y, buttons);
+  EXPECT_NE(buttons, 0) << "no change left to deliver: the button is still down";
+  ScriptMouseRelease();
+  KeyPressed();
+  EXPECT_EQ(LeftButtonReleases(), 1) << "a press taken earlier, its release now";
+  HideMouse();
+  SetHeadlessMousePresent(false);
+  ResetMouse();
+  EXPECT_EQ(LeftButtonReleases(), 0) << "without a mouse";
 }

@@ -210,11 +210,16 @@ TEST_F(ScreenTest, FatalErrorShowsTheMessageWaitsAndHalts) {
   EXPECT_EQ(RunCaught([] { FatalError("Out of luck"); }), 0);
 }
 
-TEST_F(ScreenTest, WaitKeyConsumesOneCharacter) {
+TEST_F(ScreenTest, WaitKeyTakesOneWholeKey) {
   OpenGraphics();
-  ScriptExtendedKey(59);
+  ScriptExtendedKey(81);
+  ScriptKey('a');
   WaitKey();
-  EXPECT_EQ(ReadKey(), 59) << "the scan code of an extended key stays for the next read";
+  EXPECT_EQ(ReadKey(), 'a') << "an extended key's scan code is taken with its 0";
+  ScriptKey('b');
+  ScriptKey('c');
+  WaitKey();
+  EXPECT_EQ(ReadKey(), 'c') << "a plain key is one character";
 }
 
 TEST_F(ScreenTest, BeepIsA220HzToneOf200Ms) {

@@ -2,6 +2,7 @@
 // values back as numbers.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -235,7 +236,8 @@ TEST_F(InputEditing, ReadNumber) {
     EXPECT_EQ(ok, c.ok);
     EXPECT_DOUBLE_EQ(ReadNumber(screen, c.k), c.value);
     const std::vector<uint8_t> strip = MessageStrip();
-    const std::string number = (c.k < 10 && c.k >= 0 ? " " : "") + std::to_string(c.k);
+    char number[8];  // the field number right-aligned in two columns
+    std::snprintf(number, sizeof number, "%2d", c.k);
     if (c.ok) {
       EXPECT_EQ(RecordedTones().size(), tones);
       EXPECT_EQ(strip, StripShowing("")) << "no message";
@@ -243,7 +245,7 @@ TEST_F(InputEditing, ReadNumber) {
       ASSERT_EQ(RecordedTones().size(), tones + 2) << "one beep per read";
       EXPECT_EQ(RecordedTones().back().hz, 220);
       EXPECT_EQ(RecordedTones().back().durationMs, 200u);
-      EXPECT_EQ(strip, StripShowing(" INPUT SCREEN ERROR: Letters in Numeric field " + number + " "));
+      EXPECT_EQ(strip, StripShowing(std::string(" INPUT SCREEN ERROR: Letters in Numeric field ") + number + " "));
     }
   }
 }

@@ -162,11 +162,14 @@ TEST(InputTemplates, TrickyLines) {
 
 // Lines past n are not read, and n beyond the buffer is taken as the whole buffer.
 TEST(InputTemplates, LineCountLimits) {
-  SetTemplate({"1", "2"});
+  std::vector<std::string> lines(maxTemplateLines);
+  lines.front() = "1";
+  lines[1] = "2";
+  lines.back() = "9";
+  SetTemplate(lines);
   InputScreen screen;
   ParseInputScreen(screen, 1);
   ExpectElements(screen, {{1, 1, NumberField, "1"}});
-  templateLines[maxTemplateLines] = "9";
   ParseInputScreen(screen, 30);
   ExpectElements(screen, {{1, 1, NumberField, "1"}, {2, 1, NumberField, "2"}, {25, 1, NumberField, "9"}});
 }

@@ -1,0 +1,80 @@
+// The energy budget of a run. The springs have zero rest length, so the
+// string's motion across (y) is linear and separate from its motion along (x),
+// which stays at rest. With the driven end held at 0, the free points, the
+// springs and the far end form a passive system (a fixed or free end keeps
+// its energy, an absorbing one takes energy away); moving the driven end to
+// y1(t) adds the force K1 y1(t) on point 2. Written in the system's normal
+// modes (mass-normalised shapes phi_k, with sum_k phi_k(2)^2 = 1 / m2), a
+// mode started from rest gains the energy |int phi_k(2) K1 y1 e^(i w_k t) dt|^2 / 2,
+// at most phi_k(2)^2 J^2 / 2 with the impulse J = K1 int |y1| dt; so
+//   E' <= J^2 / (2 m2)
+// for the energy E' counted with spring 1 fixed at 0. Spring 1 really spans
+// from y1: E = E' + K1 (y1^2 - 2 y1 y2) / 2 <= (sqrt(E') + sqrt(K1 / 2) |y1|)^2.
+// The absorbing end repeats point N one crossing time late, which can at most
+// put point N's energy there a second time: the bound is doubled. A motion
+// with more energy than that cannot have come from the pulse: the step is
+// unstable. A run that keeps its energy stays below 6 % of the bound once the
+// first second is over (at the very start the bound is spring 1's stretch
+// alone, twice what it holds); a step past a method's stable limit overshoots
+// it within a few steps.
+#include "model/Stability.h"
+
+#include <cmath>
+#include "model/Guards.h"
+#include "model/ModelState.h"
+#include "model/Samples.h"
+
+const char* const unstableMotionMessage = "The motion is unstable: choose a smaller time step (New data)";
+
+namespace {
+
+Real driveIntegral = 0;  // int |y1| dt over the run so far, m s
+Real largestDrive = 0;   // the largest |y1| so far, m
+bool unstable = false;
+
+// A string at rest still holds the rounding of its straight positions; one
+// micrometre of stretch in every spring lies far below anything visible (the
+// cartoon shows millimetres) and far above that rounding.
+constexpr Real restFloorStretch = 1e-6;  // m
+
+}  // namespace
+
+void StartStabilityWatch() {
+  driveIntegral = 0;
+  largestDrive = std::fabs(posY[1]);
+  unstable = false;
+}
+
+void AccountDrive() {
+  Real y1 = std::fabs(posY[1]);
+  if (std::isfinite(y1)) {
+    driveIntegral += y1 * std::fabs(dt);
+    if (y1 > largestDrive) largestDrive = y1;
+  }
+}
+
+Real EnergyBound() {
+  int16_t n = ActiveMassCount();
+  Real k1 = stiffness[1], m2 = masses[2];
+  if (!(k1 > 0) || !(m2 > 0)) return INFINITY;
+  Real root = k1 * driveIntegral / std::sqrt(2 * m2) + std::sqrt(k1 / 2) * largestDrive;
+  return 2 * root * root + 0.5 * k1 * n * restFloorStretch * restFloorStretch;
+}
+
+Real StringEnergy() {
+  int16_t n = ActiveMassCount();
+  Real e = 0;
+  for (int16_t i = 2; i <= n + 1; ++i) e += KineticEnergy(i);
+  for (int16_t i = 1; i <= n; ++i) e += SpringEnergy(i);
+  return e;
+}
+
+// With a single mass nothing is integrated (point 2 is the far end), so there
+// is nothing that could become unstable.
+bool MotionUnstable() {
+  if (!unstable && ActiveMassCount() >= 2) {
+    Real e = StringEnergy();
+    unstable = !std::isfinite(e) || e > EnergyBound();
+  }
+  return unstable;
+}

@@ -1,0 +1,170 @@
+// The browser backend: the table of procedures, the pacing of page flips at
+// 60 Hz, and the idle rule. The program polls in loops as it does in the
+// window; each poll that finds nothing owes the small yield the window would
+// sleep, and the owed time is slept in slices of at least a browser timer's
+// resolution (about 4 ms), so that the blink and the beep keep their pace while
+// the page's thread stays mostly idle.
+#include "platform/web/Web.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/Backend.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/InputFeed.h"
+#include "platform/web/WebBridge.h"
+#include "platform/web/WebState.h"
+
+WebState webState;
+
+namespace {
+
+constexpr double sliceMs = 4;       // the shortest sleep a browser timer keeps
+constexpr double quietSliceMs = 8;  // after a second without input
+constexpr double quietAfterMs = 1000;
+
+// Hands the thread to the browser for about ms milliseconds (at least one turn
+// of its event loop, so that the canvas is painted and events come in).
+void Sleep(double ms) { emscripten_sleep(static_cast<unsigned>(std::max(0.0, std::floor(ms)))); }
+
+void TakeEvent(int kind, int a, int b) {
+  switch (kind) {
+    case webKey: QueueKey(static_cast<unsigned char>(a)); break;
+    case webExtendedKey: QueueExtendedKey(static_cast<unsigned char>(a)); break;
+    case webMove:
+      webState.mouseX = a;
+      webState.mouseY = b;
+      SetMousePosition(a, b);
+      break;
+    case webButtons: QueueMouseButtons(static_cast<uint16_t>(a), webState.mouseX, webState.mouseY); break;
+    default: break;
+  }
+}
+
+// Takes every event the page queued. A key or a button counts as input (for
+// the idle rule); any event counts as activity (for the tests' settling).
+void TakeEvents() {
+  int a = 0, b = 0;
+  bool any = false, input = false;
+  for (int kind = NextPageEvent(a, b); kind != webNoEvent; kind = NextPageEvent(a, b)) {
+    TakeEvent(kind, a, b);
+    any = true;
+    input = input || kind != webMove;
+  }
+  double now = PageMillis();
+  if (input) webState.lastInput = now;
+  if (any) {
+    webState.lastActivity = now;
+    webState.quietPolls = 0;
+  } else {
+    ++webState.quietPolls;
+  }
+}
+
+// One poll's yield: after a second without input it counts double, as in the
+// window. The owed time is slept once it reaches a slice; a sleep that ran
+// long is paid back by the next polls, but never by more than a slice, so that
+// a throttled background tab does not make the program spin afterwards.
+void Owe(int micros) {
+  if (micros <= 0) return;
+  double now = PageMillis();
+  bool quiet = now - webState.lastInput > quietAfterMs;
+  double ms = micros / 1000.0;
+  if (quiet && micros >= 1000) ms *= 2;
+  webState.owedMs += ms;
+  double slice = quiet ? quietSliceMs : sliceMs;
+  if (webState.owedMs < slice) return;
+  PresentWebPageIfChanged();
+  Sleep(webState.owedMs);
+  webState.owedMs -= PageMillis() - now;
+  webState.owedMs = std::max(webState.owedMs, -slice);
+}
+
+bool OpenDisplay(std::string&) {
+  webState = WebState{};
+  PresentWebPage();
+  return true;
+}
+
+void CloseDisplay() { PresentWebPage(); }
+
+// A flip waits for the next 1/60 s slot; a late flip starts a new slot. It
+// always gives the browser a turn, or a long animation would never be painted.
+void ShowPagedVisualPage() {
+  TakeEvents();
+  double slot = webState.lastFlip + webFramePeriodMs;
+  double now = PageMillis();
+  Sleep(slot - now);
+  webState.lastFlip = now < slot ? slot : now;
+  if (PageMillis() - webState.lastFlip > webFramePeriodMs) webState.lastFlip = PageMillis();
+  webState.lastActivity = PageMillis();
+  webState.quietPolls = 0;
+  PresentWebPage();
+}
+
+// A key poll yields, then takes the events; the mouse read that follows it in
+// the same polling pass does not yield again, a mouse read on its own does.
+void PollKeys(bool) {
+  Owe(idleYieldMicros);
+  webState.keyPollYielded = true;
+  TakeEvents();
+  PresentWebPageIfChanged();
+}
+
+void PollMouse() {
+  if (!webState.keyPollYielded) Owe(idleYieldMicros);
+  webState.keyPollYielded = false;
+  TakeEvents();
+  PresentWebPageIfChanged();
+}
+
+bool MouseAvailable() { return true; }
+void SetCursorVisible(bool visible) { PageSetCursor(visible); }
+
+// Sleeps in slices, taking events and showing what was drawn meanwhile.
+void DelayWeb(int ms) {
+  double end = PageMillis() + ms;
+  for (;;) {
+    TakeEvents();
+    PresentWebPageIfChanged();
+    double left = end - PageMillis();
+    if (left <= 0) return;
+    Sleep(std::max(std::min(left, 50.0), 1.0));
+  }
+}
+
+void IgnoreControl(std::string_view) {}
+
+const PlatformBackend webBackend = {
+    OpenDisplay,    CloseDisplay,     ShowPagedVisualPage, PollKeys,      PollMouse,
+    MouseAvailable, SetCursorVisible, PageStartTone,       PageStopTone,  DelayWeb,
+    PageDate,       PageWrite,        IgnoreControl,
+};
+
+}  // namespace
+
+void UseWebBackend() {
+  SelectBackend(webBackend);
+  ResetPlatformState();
+  webState = WebState{};
+}
+
+void ShowWebEndScreen() {
+  PageStopTone();
+  PageEnd();
+}
+
+// For the browser tests: whether the program has taken all input and has only
+// polled since, for at least ms milliseconds, with the visual page shown as it is.
+extern "C" EMSCRIPTEN_KEEPALIVE int ventarisSettled(double ms) {
+  int page = VisualPage();
+  bool shown = page == webState.presentedPage && PageVersion(page) == webState.presentedVersion;
+  return !PageEventsPending() && KeyQueueEmpty() && !MouseTransitionPending() && shown &&
+                 webState.quietPolls >= 10 && PageMillis() - webState.lastActivity >= ms
+             ? 1
+             : 0;
+}

@@ -1,0 +1,60 @@
+// The backend's side of the page script's calls, one small JS body each.
+#include "platform/web/WebBridge.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+namespace {
+
+// NOLINTBEGIN: the bodies are JavaScript.
+EM_JS(int, JsNextEvent, (int* a, int* b), {
+  var e = ventarisPage.events.shift();
+  if (e === undefined) return 0;
+  HEAP32[a >> 2] = e[1];
+  HEAP32[b >> 2] = e[2];
+  return e[0];
+});
+EM_JS(int, JsEventsPending, (), { return ventarisPage.events.length > 0 ? 1 : 0; });
+EM_JS(void, JsPresent, (const uint32_t* rgba), {
+  ventarisPage.present(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4));
+});
+EM_JS(void, JsStartTone, (int hz), { ventarisPage.startTone(hz); });
+EM_JS(void, JsStopTone, (), { ventarisPage.stopTone(); });
+EM_JS(void, JsSetCursor, (int shown), { ventarisPage.setCursor(shown !== 0); });
+EM_JS(void, JsDate, (int* ymd), {
+  var d = ventarisPage.date();
+  HEAP32[ymd >> 2] = d[0];
+  HEAP32[(ymd >> 2) + 1] = d[1];
+  HEAP32[(ymd >> 2) + 2] = d[2];
+});
+EM_JS(void, JsWrite, (const char* text, int length), {
+  ventarisPage.write(UTF8ToString(text, length));
+});
+EM_JS(void, JsEnd, (), { ventarisPage.end(); });
+// NOLINTEND
+
+}  // namespace
+
+int NextPageEvent(int& a, int& b) { return JsNextEvent(&a, &b); }
+bool PageEventsPending() { return JsEventsPending() != 0; }
+void PresentPixels(const uint32_t* rgba) { JsPresent(rgba); }
+void PageStartTone(int hz) { JsStartTone(hz); }
+void PageStopTone() { JsStopTone(); }
+void PageSetCursor(bool shown) { JsSetCursor(shown ? 1 : 0); }
+
+void PageDate(uint16_t& year, uint16_t& month, uint16_t& day) {
+  int ymd[3] = {2000, 1, 1};
+  JsDate(ymd);
+  year = static_cast<uint16_t>(ymd[0]);
+  month = static_cast<uint16_t>(ymd[1]);
+  day = static_cast<uint16_t>(ymd[2]);
+}
+
+void PageWrite(std::string_view text, bool endLine) {
+  if (!text.empty()) JsWrite(text.data(), static_cast<int>(text.size()));
+  if (endLine) JsWrite("\n", 1);
+}
+
+void PageEnd() { JsEnd(); }
+double PageMillis() { return emscripten_get_now(); }

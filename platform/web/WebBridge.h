@@ -1,0 +1,19 @@
+#pragma once
+// The calls between the backend and the page's script (web/page.js).
+#include <cstdint>
+#include <string_view>
+
+// Kinds of page events, as the page's script numbers them.
+enum WebEventKind { webNoEvent = 0, webKey = 1, webExtendedKey = 2, webMove = 3, webButtons = 4 };
+
+// Takes the oldest page event; webNoEvent when there is none.
+int NextPageEvent(int& a, int& b);
+bool PageEventsPending();
+void PresentPixels(const uint32_t* rgba);  // 640 x 350, four bytes a pixel
+void PageStartTone(int hz);
+void PageStopTone();
+void PageSetCursor(bool shown);
+void PageDate(uint16_t& year, uint16_t& month, uint16_t& day);
+void PageWrite(std::string_view text, bool endLine);
+void PageEnd();
+double PageMillis();

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the browser edition into build/web: site/ (index.html, index.js,
+# index.wasm) for a static web server and single/ventaris.html, one file that
+# opens from disk. Usage: scripts/build-web.sh [jobs]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=${1:-4}
+out=build/web
+
+# The font converter runs on this machine at build time.
+mkdir -p "$out/host"
+if [ ! -x "$out/host/font_converter" ] || [ platform/tools/FontConverter.cpp -nt "$out/host/font_converter" ]; then
+  c++ -std=c++20 -O2 -Wall -Wextra -Werror -I. platform/tools/FontConverter.cpp -lz -o "$out/host/font_converter"
+fi
+
+# Debian's emscripten needs Debian's node modules (acorn) when the node in use
+# is another one; its JavaScript output runs without node's fetch().
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
+  -DVENTARIS_TESTS=OFF -DVENTARIS_BENCH=OFF -DVENTARIS_WERROR=ON \
+  -DVENTARIS_HOST_FONT_CONVERTER="$PWD/$out/host/font_converter" >/dev/null
+cmake --build "$out" -j "$jobs" --target ventaris_site ventaris_single
+echo "Browser edition: $out/site/index.html and $out/single/ventaris.html"

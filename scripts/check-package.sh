@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the optimised build folder and checks it as a
+# user would meet it: lintian finds no errors; the dependencies name no build or
+# test tool; installed, the program answers --version, --help and a wrong
+# argument; the desktop entry, the metainfo and the manual page validate and the
+# three icons are there. Then the installation is removed again.
+#
+#   scripts/check-package.sh BUILD_DIR
+#
+# With VENTARIS_PACKAGE_INSTALL=system (as CI sets it), and as root, the package
+# is installed with dpkg -i and removed with dpkg --purge; otherwise it is
+# unpacked into a temporary root, so that a developer's machine is left alone.
+set -euo pipefail
+build=${1:?usage: $0 BUILD_DIR}
+
+fail() { echo "check-package: $*" >&2; exit 1; }
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+appId=$(sed -n 's/^VENTARIS_APP_ID:STRING=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] && [ -n "$appId" ] || fail "no project version or app id in $build/CMakeCache.txt"
+rm -f "$build"/package/ventaris_*.deb
+cmake --build "$build" --target package >/dev/null 2>&1 || cmake --build "$build" --target package
+deb=$(ls "$build"/package/ventaris_"$version"_*.deb)
+echo "== $deb"
+
+lintianCode=0
+lintianOut=$(lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1) || lintianCode=$?
+grep -v 'running with root privileges' <<<"$lintianOut" || true
+[ "$lintianCode" -eq 0 ] || fail "lintian reports errors"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+[ -n "$depends" ] || fail "no Depends"
+if grep -Eq -- '-dev\b|gtest|gmock|benchmark|xvfb|xdotool|imagemagick|clang|cmake' <<<"$depends"; then
+  fail "a build or test tool among the Depends"
+fi
+
+if [ "${VENTARIS_PACKAGE_INSTALL:-}" = system ] && [ "$(id -u)" -eq 0 ]; then
+  root=""
+  cleanup() { dpkg --purge ventaris >/dev/null || true; }
+  trap cleanup EXIT
+  dpkg -i "$deb"
+  program=$(command -v ventaris) || fail "ventaris not on the PATH after dpkg -i"
+  [ "$program" = /usr/bin/ventaris ] || fail "ventaris found at $program"
+else
+  root=$(mktemp -d)
+  trap 'rm -rf "$root"' EXIT
+  dpkg-deb -x "$deb" "$root"
+  program="$root/usr/bin/ventaris"
+fi
+
+[ "$("$program" --version)" = "ventaris $version" ] || fail "--version does not answer 'ventaris $version'"
+"$program" --help | grep -q '^Usage: ventaris' || fail "--help shows no usage"
+code=0
+"$program" --no-such-option >/dev/null 2>&1 || code=$?
+[ "$code" -eq 2 ] || fail "an unknown argument ends with $code, not 2"
+
+desktop-file-validate "$root/usr/share/applications/$appId.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$appId.metainfo.xml"
+manWarnings=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/ventaris.6.gz" 2>&1 >/dev/null)
+[ -z "$manWarnings" ] || fail "man warns: $manWarnings"
+for size in 48 128 256; do
+  icon="$root/usr/share/icons/hicolor/${size}x$size/apps/ventaris.png"
+  file "$icon" | grep -q "PNG image data, $size x $size" || fail "no $size px icon at $icon"
+done
+echo "package check passed: $(basename "$deb")"

@@ -1,0 +1,15 @@
+#pragma once
+// The program's few command-line options: --version and --help answer on the
+// terminal and end the program; anything else is a usage error. Without
+// arguments the program simply runs.
+#include <cstdio>
+
+// The exit code a usage error ends with (as the shell's own tools do).
+constexpr int usageErrorCode = 2;
+
+// Answers the arguments on out (version, help) or err (a usage error) and
+// returns the exit code the program ends with; returns -1 when the program is
+// to run, which it does with no arguments.
+int AnswerCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
+
+const char* ProgramVersion();

@@ -1,0 +1,214 @@
+// The page side of the browser edition: the canvas and its 4:3 letterbox, the
+// keyboard and mouse listeners that feed one event queue the program drains
+// while it polls, the WebAudio speaker, the date and the end screen. Runs
+// before the program's code is loaded, so keys typed at once are kept.
+var ventarisPage = (function () {
+  'use strict';
+  var page = {
+    events: [],        // [kind, a, b] in arrival order; kinds are listed below
+    consoleText: '',   // what the program wrote on its text console
+    tones: [],         // every tone asked for: {hz, start, end} (ms of performance.now)
+    cursorShown: false,
+    ended: false,
+    presentCount: 0,       // frames put on the canvas
+    firstContentMs: null,  // when the first frame that is not all black was put there
+  };
+  var KEY = 1, EXTENDED = 2, MOVE = 3, BUTTONS = 4;
+  var canvas = null;
+  var buttons = 0;
+
+  // Keys that arrive as 0 followed by a scan code, as on the PC keyboard.
+  var extendedKeys = {
+    ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, Home: 71, End: 79,
+    PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
+    F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
+  };
+  var controlKeys = { Enter: 13, Escape: 27, Backspace: 8 };
+
+  // The PC code of a key, as [kind, code], or null for keys the program does not
+  // use. Ctrl+letter gives its control code; Alt and the system key give nothing.
+  function Translate(e) {
+    if (e.altKey || e.metaKey) return null;
+    var k = e.key;
+    if (e.ctrlKey) {
+      if (k.length === 1 && /[a-z]/i.test(k)) return [KEY, k.toUpperCase().charCodeAt(0) - 64];
+      return null;
+    }
+    if (k === 'Tab') return e.shiftKey ? [EXTENDED, 15] : [KEY, 9];
+    if (controlKeys.hasOwnProperty(k)) return [KEY, controlKeys[k]];
+    if (extendedKeys.hasOwnProperty(k)) return [EXTENDED, extendedKeys[k]];
+    if (k.length === 1) {
+      var c = k.charCodeAt(0);
+      if (c >= 32 && c < 127) return [KEY, c];
+    }
+    return null;
+  }
+
+  // The browser keeps its own shortcuts (reload, close, zoom, full screen, the
+  // developer tools): only keys with a meaning here are taken from it, and
+  // Ctrl combinations always go on to the browser.
+  function OnKeyDown(e) {
+    ResumeAudio();
+    var code = Translate(e);
+    if (code === null) return;
+    if (!e.ctrlKey) e.preventDefault();
+    if (!page.ended) page.events.push([code[0], code[1], 0]);
+  }
+
+  // Where a point of the browser window falls on the 640 x 350 page, through the
+  // canvas's 4:3 box; points in the bars are clamped to the page's edge.
+  function PagePoint(e) {
+    var r = canvas.getBoundingClientRect();
+    if (r.width <= 0 || r.height <= 0) return [0, 0];
+    var x = Math.floor((e.clientX - r.left) * 640 / r.width);
+    var y = Math.floor((e.clientY - r.top) * 350 / r.height);
+    return [Math.min(639, Math.max(0, x)), Math.min(349, Math.max(0, y))];
+  }
+
+  function ButtonBit(button) { return button === 0 ? 1 : button === 2 ? 2 : button === 1 ? 4 : 0; }
+
+  function OnMouseMove(e) {
+    if (!canvas || page.ended) return;
+    var p = PagePoint(e);
+    page.events.push([MOVE, p[0], p[1]]);
+  }
+
+  function OnMouseButton(e, down) {
+    if (!canvas) return;
+    if (down) {
+      ResumeAudio();
+      window.focus();
+      if (e.target === canvas) e.preventDefault();  // no text selection, no focus move
+    }
+    var bit = ButtonBit(e.button);
+    if (bit === 0 || page.ended) return;
+    buttons = down ? (buttons | bit) : (buttons & ~bit);
+    var p = PagePoint(e);
+    page.events.push([MOVE, p[0], p[1]]);
+    page.events.push([BUTTONS, buttons, 0]);
+  }
+
+  // The largest 4:3 box that fits the window, centred; the canvas keeps its
+  // 640 x 350 pixels and the browser scales them without smoothing.
+  function PlaceCanvas() {
+    if (!canvas) return;
+    var w = window.innerWidth, h = Math.floor(w * 3 / 4);
+    if (h > window.innerHeight) { h = window.innerHeight; w = Math.floor(h * 4 / 3); }
+    var s = canvas.style;
+    s.width = w + 'px';
+    s.height = h + 'px';
+    s.left = Math.floor((window.innerWidth - w) / 2) + 'px';
+    s.top = Math.floor((window.innerHeight - h) / 2) + 'px';
+  }
+
+  // The speaker. Browsers keep audio suspended until the user presses a key
+  // or clicks, so the context is made (or resumed) then; without an audio
+  // device every call quietly does nothing.
+  var audio = null, oscillator = null;
+  function ResumeAudio() {
+    try {
+      if (audio === null) {
+        var Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context) { audio = false; return; }
+        audio = new Context();
+      }
+      if (audio && audio.state === 'suspended') audio.resume().catch(function () {});
+    } catch (err) {
+      audio = false;
+    }
+  }
+
+  page.startTone = function (hz) {
+    page.stopTone();
+    page.tones.push({ hz: hz, start: performance.now(), end: null });
+    if (!audio || audio.state !== 'running') return;
+    try {
+      var gain = audio.createGain();
+      gain.gain.value = 0.08;
+      gain.connect(audio.destination);
+      oscillator = audio.createOscillator();
+      oscillator.type = 'square';
+      oscillator.frequency.value = hz;
+      oscillator.connect(gain);
+      oscillator.start();
+    } catch (err) {
+      oscillator = null;
+    }
+  };
+
+  page.stopTone = function () {
+    var last = page.tones[page.tones.length - 1];
+    if (last && last.end === null) last.end = performance.now();
+    if (oscillator === null) return;
+    try { oscillator.stop(); oscillator.disconnect(); } catch (err) { /* already stopped */ }
+    oscillator = null;
+  };
+
+  // Today's local date, or the one a test fixes with ?date=YYYY-MM-DD.
+  page.date = function () {
+    var fixed = /[?&]date=(\d{4})-(\d{1,2})-(\d{1,2})/.exec(location.search);
+    if (fixed) return [+fixed[1], +fixed[2], +fixed[3]];
+    var d = new Date();
+    return [d.getFullYear(), d.getMonth() + 1, d.getDate()];
+  };
+
+  page.setCursor = function (shown) {
+    page.cursorShown = shown;
+    if (canvas) canvas.style.cursor = shown ? 'default' : 'none';
+  };
+
+  // The 640 x 350 RGBA picture the program built in its memory.
+  var image = null;
+  page.present = function (pixels) {
+    if (!canvas) return;
+    var context = canvas.getContext('2d');
+    if (image === null || image.data.buffer !== pixels.buffer) {
+      image = new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, 640 * 350 * 4), 640, 350);
+    }
+    context.putImageData(image, 0, 0);
+    page.presentCount++;
+    if (page.firstContentMs === null && pixels.some(function (v, i) { return v !== 0 && (i & 3) !== 3; })) {
+      page.firstContentMs = performance.now();
+    }
+  };
+
+  page.write = function (text) {
+    page.consoleText += text;
+    if (text.endsWith('\n')) console.log(text.slice(0, -1));
+  };
+
+  // The end of the program: the canvas gives way to what the program wrote on
+  // its console and a line that says how to start again.
+  page.end = function () {
+    page.ended = true;
+    page.stopTone();
+    page.events.length = 0;
+    var end = document.getElementById('ended');
+    if (canvas) canvas.style.display = 'none';
+    if (end) {
+      end.textContent = page.consoleText + 'The program has ended. Reload the page to start again.\n';
+      end.style.display = 'block';
+    }
+  };
+
+  // Keys are listened for from the start; the canvas is placed once the
+  // document is there.
+  window.addEventListener('keydown', OnKeyDown, true);
+  window.addEventListener('mousemove', OnMouseMove);
+  window.addEventListener('mousedown', function (e) { OnMouseButton(e, true); });
+  window.addEventListener('mouseup', function (e) { OnMouseButton(e, false); });
+  window.addEventListener('resize', PlaceCanvas);
+  function Install() {
+    canvas = document.getElementById('screen');
+    PlaceCanvas();
+    page.setCursor(page.cursorShown);
+    canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    window.focus();
+  }
+  if (document.readyState === 'loading') {
+    document.addEventListener('DOMContentLoaded', Install);
+  } else {
+    Install();
+  }
+  return page;
+})();
