@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Share of one core that a program uses while it waits for a key in its real
 # window under Xvfb, from the user and system times in /proc/<pid>/stat over
-# about five seconds. Goal: at most 2 %.
+# about five seconds. Goal: at most 1.5 %.
 # Usage: idle_cpu.sh <program> [seconds] [program arguments ...]
 set -euo pipefail
 
@@ -42,4 +42,4 @@ t0=$(date +%s.%N); c0=$(cpu_ticks)
 sleep "$seconds"
 t1=$(date +%s.%N); c1=$(cpu_ticks)
 share=$(awk -v c="$((c1 - c0))" -v k="$ticks" -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", 100 * c / k / (b - a) }')
-echo "idle CPU share of $(basename "$program") waiting for a key: $share % of one core (goal <= 2 %)"
+echo "idle CPU share of $(basename "$program") waiting for a key: $share % of one core (goal <= 1.5 %)"

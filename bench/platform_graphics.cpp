@@ -64,8 +64,8 @@ void BM_OutTextXY80Characters(benchmark::State& state) {
 }
 BENCHMARK(BM_OutTextXY80Characters);
 
-// Palette conversion, texture upload, 4:3 stretch and present of one page.
-void BM_PresentPageInWindow(benchmark::State& state) {
+// Opens the real window (SDL's dummy video driver without a display).
+bool OpenWindowForBench(benchmark::State& state) {
   if (std::getenv("DISPLAY") == nullptr && std::getenv("SDL_VIDEODRIVER") == nullptr)
     setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -75,14 +75,46 @@ void BM_PresentPageInWindow(benchmark::State& state) {
   int16_t result = GraphResult();
   if (result != grOk) {
     state.SkipWithError(("no window: " + GraphErrorMsg(result)).c_str());
-    return;
+    return false;
   }
-  SetFillStyle(SolidFill, 9);
-  Bar(0, 0, 639, 349);
-  for (auto _ : state) PresentVisualPage();
   state.SetLabel(std::getenv("SDL_VIDEODRIVER") != nullptr ? std::getenv("SDL_VIDEODRIVER") : "x11");
+  return true;
+}
+
+// Change finding, 4:3 stretch and present of a page that changed everywhere.
+void BM_PresentPageInWindow(benchmark::State& state) {
+  if (!OpenWindowForBench(state)) return;
+  int c = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    SetFillStyle(SolidFill, 1 + (++c & 7));
+    Bar(0, 0, 639, 349);
+    state.ResumeTiming();
+    PresentVisualPage();
+  }
   RestoreCrtMode();
 }
 BENCHMARK(BM_PresentPageInWindow)->Unit(benchmark::kMicrosecond);
+
+// The same when only a ball moved: what a frame of the animation costs.
+void BM_PresentMovedBallInWindow(benchmark::State& state) {
+  if (!OpenWindowForBench(state)) return;
+  SetFillStyle(SolidFill, 1);
+  Bar(0, 0, 639, 349);
+  PresentVisualPage();
+  int x = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    SetFillStyle(SolidFill, 1);
+    FillEllipse(20 + x, 270, 5, 4);
+    x = (x + 7) % 600;
+    SetFillStyle(SolidFill, 12);
+    FillEllipse(20 + x, 270, 5, 4);
+    state.ResumeTiming();
+    PresentVisualPage();
+  }
+  RestoreCrtMode();
+}
+BENCHMARK(BM_PresentMovedBallInWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

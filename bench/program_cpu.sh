@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
-# The real window's share of one core, measured under Xvfb from /proc/<pid>/stat:
-# during Go (goal at most 10 %) and while the main menu waits (goal at most 2 %).
-# Usage: program_cpu.sh <ventaris binary> [seconds per measurement]
+# The real window's share of one core, measured under Xvfb from /proc/<pid>/stat,
+# and its frame rate (presents a second, counted by the preloaded
+# libpresent_counter.so when it was built next to the program):
+# - during Go, for plot types 2 and 1 and 30 and 50 masses, in the 1280 x 960
+#   window and in a 2560 x 1920 one (goals: at most 3 % and 5 %, 60 frames a second);
+# - while each kind of screen waits for input: the main menu, the options and
+#   data screens with their blinking cursor, the animation menu, the help
+#   screen and the coordinate read-out (goal: at most 1.5 %).
+# Usage: program_cpu.sh <ventaris binary> [seconds per measurement] [go|wait|all]
+# SHOT_DIR=folder keeps a screenshot of every measured screen there.
 set -euo pipefail
 
 program=${1:-build/ventaris}
 seconds=${2:-5}
+which=${3:-all}
 
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
@@ -13,44 +21,131 @@ done
 
 source "$(dirname "$0")/../scripts/virtual-display.bash"
 programPid=""
+countFile=$(mktemp)
 cleanup() {
   [ -n "$programPid" ] && kill "$programPid" 2>/dev/null || true
   stop_virtual_display
+  rm -f "$countFile"
 }
 trap cleanup EXIT
-start_virtual_display 1280x1024x24 || exit 1
+start_virtual_display 2600x2000x24 || exit 1
 
-SDL_AUDIODRIVER=dummy "$program" >/dev/null 2>&1 &
-programPid=$!
-wait_for_window "$programPid" || exit 1
+counter="$(dirname "$program")/libpresent_counter.so"
+preload=""
+[ -f "$counter" ] && preload=$(realpath "$counter")
 
 ticks=$(getconf CLK_TCK)
+
+start_program() {
+  : >"$countFile"
+  LD_PRELOAD="$preload" PRESENT_COUNT_FILE="$countFile" SDL_AUDIODRIVER=dummy "$program" >/dev/null 2>&1 </dev/null &
+  programPid=$!
+  wait_for_window "$programPid" || exit 1
+  sleep 1.5  # let start-up finish
+}
+
+stop_program() {
+  kill "$programPid" 2>/dev/null || true
+  wait "$programPid" 2>/dev/null || true
+  programPid=""
+}
+
 # User plus system time of the program, in clock ticks (fields 14 and 15; the
 # command name in field 2 is bracketed and holds no spaces here).
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$programPid/stat"; }
+presents() { tr -d ' \n' <"$countFile" | sed 's/^$/0/'; }
 
-# Percentage of one core over the given seconds.
+# "<share of one core in %> <presents a second>" over the given seconds.
 measure() {
-  local t0 c0 t1 c1
-  t0=$(date +%s.%N); c0=$(cpu_ticks)
+  local t0 c0 p0 t1 c1 p1
+  t0=$(date +%s.%N); c0=$(cpu_ticks); p0=$(presents)
   sleep "$seconds"
-  t1=$(date +%s.%N); c1=$(cpu_ticks)
-  awk -v c="$((c1 - c0))" -v k="$ticks" -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", 100 * c / k / (b - a) }'
+  t1=$(date +%s.%N); c1=$(cpu_ticks); p1=$(presents)
+  awk -v c="$((c1 - c0))" -v k="$ticks" -v a="$t0" -v b="$t1" -v p="$((p1 - p0))" \
+    'BEGIN { printf "%.1f %.1f\n", 100 * c / k / (b - a), p / (b - a) }'
 }
 
-sleep 1
-xdotool key g       # Graphs on the introduction
-sleep 0.5
-xdotool key Return  # accept the options: Go runs
-sleep 1
-go=$(measure)
-xdotool key Escape
-sleep 0.5
-xdotool key r       # Return: the main menu waits
-sleep 1
-idle=$(measure)
-xdotool key q
+report() {
+  local what=$1 share rate
+  read -r share rate < <(measure)
+  # SHOT_DIR=folder keeps a screenshot of each measured screen.
+  [ -z "${SHOT_DIR:-}" ] || import -window "$window" "$SHOT_DIR/$(echo "$what" | tr -c 'a-zA-Z0-9\n' _).png"
+  if [ -n "$preload" ]; then
+    printf '%-46s %5s %% of one core, %5s presents/s\n' "$what" "$share" "$rate"
+  else
+    printf '%-46s %5s %% of one core\n' "$what" "$share"
+  fi
+}
 
-echo "window CPU share during Go:            $go % of one core (goal <= 10 %)"
-echo "window CPU share, main menu waiting:   $idle % of one core (goal <= 2 %)"
-for _ in $(seq 50); do kill -0 "$programPid" 2>/dev/null || break; sleep 0.1; done
+# Go from the introduction: New data, the options screen with the plot type,
+# the data screen with the number of masses, and the run starts.
+go_run() {
+  local size=$1 plot=$2 masses=$3 every=${4:-10}
+  start_program
+  if [ "$size" != 1280x960 ]; then
+    xdotool windowmove --sync "$window" 0 0
+    xdotool windowsize --sync "$window" "${size%x*}" "${size#*x}"
+  fi
+  xdotool key n
+  sleep 0.7
+  xdotool type "$plot"
+  if [ "$every" != 10 ]; then
+    # The display interval is the fourth field after the plot type.
+    xdotool key Tab Tab Tab Tab
+    xdotool type "$every"
+    xdotool key Delete Delete Delete
+  fi
+  xdotool key Return
+  sleep 0.7
+  xdotool type "$masses"
+  xdotool key Return
+  sleep 1.5
+  local what="Go, $size, plot type $plot, N $masses"
+  [ "$every" = 10 ] || what="$what, every $every"
+  report "$what"
+  stop_program
+}
+
+wait_runs() {
+  start_program
+  report "main menu (introduction) waiting"
+  xdotool key n
+  sleep 1
+  report "options screen waiting (blinking cursor)"
+  xdotool key Return
+  sleep 1
+  report "data screen waiting (blinking cursor)"
+  xdotool key Return
+  sleep 1
+  xdotool key Escape
+  sleep 1
+  report "animation menu waiting"
+  xdotool key r
+  sleep 0.5
+  xdotool key h
+  sleep 1
+  report "help screen waiting"
+  xdotool key space
+  sleep 0.5
+  xdotool key g
+  sleep 1
+  xdotool key Escape
+  sleep 0.5
+  xdotool key v
+  sleep 1
+  report "coordinate read-out waiting"
+  stop_program
+}
+
+if [ "$which" = all ] || [ "$which" = go ]; then
+  for size in 1280x960 2560x1920; do
+    for plot in 2 1; do
+      for masses in 30 50; do
+        go_run "$size" "$plot" "$masses"
+        # Displaying every step keeps the pulse on the string while measuring.
+        go_run "$size" "$plot" "$masses" 1
+      done
+    done
+  done
+fi
+[ "$which" = go ] || [ "$which" = none ] || wait_runs

@@ -20,6 +20,7 @@ package_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev      # unit tests and benchmarks
   xvfb xdotool imagemagick x11-utils libx11-dev   # window tests under a virtual display
+  evilwm                                          # a window manager for the fullscreen test
   clang libclang-rt-14-dev                        # the clang build and the sanitizers' runtime
   lintian desktop-file-utils appstream man-db     # checks of the package and its files
 )

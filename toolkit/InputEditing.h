@@ -36,7 +36,7 @@ BlinkEvent WaitBlinking(int16_t column, int16_t row, int16_t kind, char characte
 // The field or button where WaitBlinking last saw the mouse button released: on a
 // hit, current and position (from 1, the clicked character) are set.
 void FieldAtMouse(const InputScreen& screen, int16_t& current, int16_t& position, bool& hit);
-// The window's idle yield per polling pass while the cursor blinks: a pass then
-// takes about 0.4 ms with the window's own work, so with blinkRounds 1000 a phase
-// lasts about 0.4 s and the cursor blinks a little more than once a second.
-constexpr int blinkPassYieldMicros = 300;
+// The window's idle yield per polling pass while the cursor blinks: the window
+// makes a waiting pass last that long, so with blinkRounds 1000 a phase lasts
+// about 0.4 s and the cursor blinks a little more than once a second.
+constexpr int blinkPassYieldMicros = 400;

@@ -81,15 +81,45 @@ void ShowPagedVisualPage() {
   PresentVisualPage();
 }
 
-// After a second without input a waiting program yields twice as long: the
-// wake-ups are what an idle wait costs, and 2 ms more latency go unnoticed.
-// Shorter yields (the blinking field cursor counts passes) stay as they are.
+// A poll that finds nothing owes a yield of idleYieldMicros; after a second
+// without input twice as much, since 2 ms more latency go unnoticed. The owed
+// time is not slept pass by pass: a polling loop's passes take microseconds, and
+// what an idle wait costs is its wake-ups. It is slept off once it reaches
+// yieldChunk, in a wait that an event ends at once, so that a key is answered
+// without delay. Time the program spent elsewhere since the last poll (drawing,
+// stepping, pacing its flips) pays for what it owes, so that an animation that
+// polls once a frame is never held up. A field cursor that blinks after a
+// count of passes thus keeps its rate, while the window wakes about a hundred
+// times a second instead of thousands.
 constexpr auto quietAfter = std::chrono::seconds(1);
+constexpr auto yieldChunk = std::chrono::milliseconds(16);
+
+void WaitOwedTime() {
+  WindowState& s = windowState;
+  auto wait = std::min<WindowClock::duration>(s.owedYield, yieldChunk);
+  WindowClock::time_point start = WindowClock::now();
+  int ms = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait).count());
+  bool input = WaitWindowEvents(ms);
+  WindowClock::time_point end = WindowClock::now();
+  s.lastPump = end;
+  if (input) {
+    s.lastInput = end;
+    s.owedYield = WindowClock::duration::zero();  // the program answers now
+  } else {
+    s.owedYield = std::max(WindowClock::duration::zero(), s.owedYield - (end - start));
+  }
+  PresentIfChanged();
+}
 
 void Yield() {
+  WindowState& s = windowState;
   int micros = idleYieldMicros;
-  if (micros >= 1000 && WindowClock::now() - windowState.lastInput > quietAfter) micros *= 2;
-  if (micros > 0) std::this_thread::sleep_for(std::chrono::microseconds(micros));
+  WindowClock::time_point now = WindowClock::now();
+  if (micros >= 1000 && now - s.lastInput > quietAfter) micros *= 2;
+  s.owedYield += std::chrono::microseconds(micros) - (now - s.lastYield);
+  if (s.owedYield < WindowClock::duration::zero()) s.owedYield = WindowClock::duration::zero();
+  if (s.owedYield >= yieldChunk) WaitOwedTime();
+  s.lastYield = WindowClock::now();
 }
 
 // Events are taken at most every pumpInterval while polling: a poll of the

@@ -1,5 +1,7 @@
 // The speaker: a square wave of the requested pitch through SDL audio. With no
-// audio device the tone is silent and nothing fails.
+// audio device the tone is silent and nothing fails, and nothing is printed.
+#include <dlfcn.h>
+
 #include <atomic>
 #include <cstdint>
 
@@ -34,9 +36,25 @@ void FillAudio(void*, Uint8* stream, int bytes) {
   }
 }
 
+// The ALSA library, which SDL loads for its ALSA driver, prints every failure
+// of its configuration on standard error (eight lines when the machine has no
+// sound card). Its error handler is process-wide: loading the library here and
+// giving it a handler that prints nothing silences it for SDL's use too. The
+// library stays loaded; without it there is nothing to silence.
+void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (alsa == nullptr) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler != nullptr) setHandler(SilentAlsaError);
+}
+
 bool OpenSpeaker() {
   if (speaker.tried) return speaker.device != 0;
   speaker.tried = true;
+  SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{};
   want.freq = sampleRate;

@@ -33,13 +33,28 @@ bool QueueFromTable(const ExtendedKey (&table)[n], SDL_Keycode key) {
   return false;
 }
 
+// Alt+Enter: fullscreen on the display's own mode, or back to the window's
+// size. The resize that follows presents the page anew in the new 4:3 area,
+// and the mouse is mapped through that area.
+void ToggleFullscreen() {
+  bool full = (SDL_GetWindowFlags(windowState.window) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(windowState.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  windowState.mustPresent = true;
+  windowState.mustClear = true;
+}
+
 // Keys whose code does not come from text input: control keys, Ctrl+letter,
 // cursor and function keys. Printable characters come from SDL_TEXTINPUT.
+// Alt+Enter belongs to the window: the program sees no key.
 bool HandleKeyDown(const SDL_KeyboardEvent& e) {
   SDL_Keycode key = e.keysym.sym;
   uint16_t mod = e.keysym.mod;
   bool letter = key >= SDLK_a && key <= SDLK_z;
   bool alt = (mod & KMOD_ALT) != 0 && (mod & KMOD_MODE) == 0;
+  if (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
+    if (e.repeat == 0) ToggleFullscreen();
+    return false;
+  }
   if (alt && letter) {
     windowState.dropNextText = true;  // Alt+letter has no code here
     return false;
@@ -130,4 +145,12 @@ bool PumpWindowEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) any = HandleEvent(e) || any;
   return any;
+}
+
+bool WaitWindowEvents(int ms) {
+  if (!windowState.open) return false;
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, ms) == 0) return false;
+  bool any = HandleEvent(e);
+  return PumpWindowEvents() || any;
 }

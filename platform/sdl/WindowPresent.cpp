@@ -1,22 +1,29 @@
 // Showing the visual page in the window: the 640 x 350 page is stretched to
 // the 4:3 shape of the screen it was made for (a pixel about 0.73 times as wide
 // as it is tall), as large as the window allows and centred, with black bars.
-// The scaling is done here straight from colour indices into the window's
-// framebuffer: one pass over the window's pixels, and a row that repeats a
-// source row is copied whole.
+// The window keeps a copy of the page it shows; a present stretches and sends
+// only the rectangles where the page differs from that copy, so that a frame
+// costs what changed on the page, not the window's size. A new window surface
+// (a resize, a fullscreen change) or an exposed window gets the whole page.
 #include <SDL.h>
 
 #include <cstring>
 
 #include "platform/Graphics.h"
+#include "platform/PageChanges.h"
 #include "platform/Palette.h"
+#include "platform/sdl/PageStretch.h"
 #include "platform/sdl/WindowState.h"
 
 namespace {
 
 // The widest area that is scaled; a wider window gets bars beside it.
-constexpr int maxWindowWidth = 8192;
-int sourceColumn[maxWindowWidth];  // window column of the area -> page column
+constexpr int maxWindowWidth = maxStretchWidth;
+
+StretchArea stretchArea;
+uint8_t shownPage[screenWidth * screenHeight];  // what the window shows
+PageChanges changes;
+SDL_Rect updateRects[maxPageRects];
 
 void PlaceArea(int windowWidth, int windowHeight) {
   WindowState& s = windowState;
@@ -38,41 +45,33 @@ void PlaceArea(int windowWidth, int windowHeight) {
   s.areaHeight = h;
   s.areaLeft = (windowWidth - w) / 2;
   s.areaTop = (windowHeight - h) / 2;
-  for (int x = 0; x < w; ++x) sourceColumn[x] = x * screenWidth / w;
+  SetStretchArea(stretchArea, w, h);
   s.mustClear = true;
 }
 
 // The whole window black; the area is painted over it right after.
 void PaintBars(SDL_Surface* surface) { SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0)); }
 
-// Four bytes a pixel (what the X11 and Wayland framebuffers use): rows of the
-// area are built from the page's indices through the mapped palette.
-void StretchPage32(SDL_Surface* surface, const uint8_t* indices) {
-  const WindowState& s = windowState;
-  uint32_t colour[16];
+void MapPalette(const SDL_PixelFormat* format, uint32_t colour[16]) {
   for (int i = 0; i < 16; ++i) {
     uint32_t rgb = paletteRgb[i];
-    colour[i] = SDL_MapRGB(surface->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-  }
-  auto* base = static_cast<uint8_t*>(surface->pixels);
-  int previousSource = -1;
-  uint32_t* previousRow = nullptr;
-  for (int y = 0; y < s.areaHeight; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(base + (s.areaTop + y) * surface->pitch) + s.areaLeft;
-    int sourceRow = y * screenHeight / s.areaHeight;
-    if (sourceRow == previousSource) {
-      std::memcpy(row, previousRow, static_cast<size_t>(s.areaWidth) * 4);
-      continue;
-    }
-    const uint8_t* source = indices + sourceRow * screenWidth;
-    for (int x = 0; x < s.areaWidth; ++x) row[x] = colour[source[sourceColumn[x]] & 15];
-    previousSource = sourceRow;
-    previousRow = row;
+    colour[i] = SDL_MapRGB(format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
   }
 }
 
+// Four bytes a pixel (what the X11 and Wayland framebuffers use): the
+// rectangles of changes are stretched straight from the page's indices.
+void StretchChanges32(SDL_Surface* surface, const uint8_t* indices) {
+  const WindowState& s = windowState;
+  uint32_t colour[16];
+  MapPalette(surface->format, colour);
+  auto* area = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + s.areaTop * surface->pitch) +
+               s.areaLeft;
+  for (int i = 0; i < changes.count; ++i) StretchRect(stretchArea, indices, colour, changes.rects[i], area, surface->pitch / 4);
+}
+
 // Any other pixel format: the page goes through a 32-bit surface and SDL's
-// own scaled blit.
+// own scaled blit, always whole.
 void StretchPageConverted(SDL_Surface* surface, const uint8_t* indices) {
   const WindowState& s = windowState;
   SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32, SDL_PIXELFORMAT_RGB888);
@@ -86,6 +85,31 @@ void StretchPageConverted(SDL_Surface* surface, const uint8_t* indices) {
   SDL_FreeSurface(page);
 }
 
+// The window rectangles that show the changes.
+int UpdateRects() {
+  const WindowState& s = windowState;
+  int n = 0;
+  for (int i = 0; i < changes.count; ++i) {
+    int x = 0, y = 0, w = 0, h = 0;
+    StretchedRect(stretchArea, changes.rects[i], x, y, w, h);
+    if (w > 0 && h > 0) updateRects[n++] = SDL_Rect{s.areaLeft + x, s.areaTop + y, w, h};
+  }
+  return n;
+}
+
+// Whether the window shows nothing that can be relied on: a new surface, new
+// bars, or a window that was exposed or resized.
+bool MustPresentWhole(SDL_Surface* surface) {
+  WindowState& s = windowState;
+  if (surface != s.presentedSurface || surface->w != s.presentedWidth || surface->h != s.presentedHeight) {
+    s.presentedSurface = surface;
+    s.presentedWidth = surface->w;
+    s.presentedHeight = surface->h;
+    s.mustClear = true;
+  }
+  return s.mustClear || s.mustPresent || surface->format->BytesPerPixel != 4;
+}
+
 }  // namespace
 
 void PresentVisualPage() {
@@ -95,21 +119,29 @@ void PresentVisualPage() {
   if (surface == nullptr) return;
   PlaceArea(surface->w, surface->h);
   int page = VisualPage();
+  const uint8_t* indices = PageData(page);
+  bool whole = MustPresentWhole(surface);
+  if (whole) {
+    changes.count = 1;
+    changes.rects[0] = PageRect{0, 0, screenWidth - 1, screenHeight - 1};
+  } else {
+    FindPageChanges(indices, shownPage, changes);
+  }
   if (s.mustClear) PaintBars(surface);
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   if (surface->format->BytesPerPixel == 4) {
-    StretchPage32(surface, PageData(page));
+    StretchChanges32(surface, indices);
   } else {
-    StretchPageConverted(surface, PageData(page));
+    StretchPageConverted(surface, indices);
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  CopyPageChanges(indices, shownPage, changes);
   if (s.mustClear) {
     SDL_UpdateWindowSurface(s.window);
-    s.mustClear = false;
-  } else {
-    SDL_Rect area{s.areaLeft, s.areaTop, s.areaWidth, s.areaHeight};
-    SDL_UpdateWindowSurfaceRects(s.window, &area, 1);
+  } else if (int n = UpdateRects(); n > 0) {
+    SDL_UpdateWindowSurfaceRects(s.window, updateRects, n);
   }
+  s.mustClear = false;
   s.presentedPage = page;
   s.presentedVersion = PageVersion(page);
   s.lastPresent = WindowClock::now();

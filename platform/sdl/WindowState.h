@@ -16,6 +16,10 @@ struct WindowState {
   bool open = false;
   bool mustPresent = false;  // exposed or resized since the last present
   bool mustClear = true;     // the letterbox bars must be painted again
+  // The window surface the last present drew into: another one (or another
+  // size) shows nothing that can be relied on.
+  SDL_Surface* presentedSurface = nullptr;
+  int presentedWidth = 0, presentedHeight = 0;
   int presentedPage = -1;
   uint32_t presentedVersion = 0;
   WindowClock::time_point lastPresent{};
@@ -23,6 +27,9 @@ struct WindowState {
   WindowClock::time_point lastPump{};
   WindowClock::time_point lastInput{};  // the last pump that brought a key or a click
   bool keyPollYielded = false;  // a key poll yielded since the last mouse read
+  // Idle yields are owed per polling pass and slept off in longer waits.
+  WindowClock::duration owedYield{};
+  WindowClock::time_point lastYield{};
   uint16_t buttons = 0;         // buttons held, from the events
   int mouseX = 0, mouseY = 0;   // in screen pixels
   bool dropNextText = false;    // the text event an Alt+letter key also sends
@@ -35,6 +42,9 @@ constexpr auto framePeriod = std::chrono::microseconds(16667);  // 60 Hz
 // Translates every pending event into keys and mouse transitions; returns
 // whether any input came. A closed window ends the program (Halt(0)).
 bool PumpWindowEvents();
+// Sleeps until an event comes or ms milliseconds have passed, then translates
+// the pending events as PumpWindowEvents does; returns whether any input came.
+bool WaitWindowEvents(int ms);
 // Shows the visual page now.
 void PresentVisualPage();
 // Where a window pixel falls on the 640 x 350 page (clamped to the page).

@@ -14,8 +14,11 @@ unset SDL_VIDEODRIVER
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual-display.bash"
 probePid=""
 
+wmPid=""
+
 cleanup() {
   if [ -n "$probePid" ] && kill -0 "$probePid" 2>/dev/null; then kill "$probePid" 2>/dev/null || true; fi
+  if [ -n "$wmPid" ]; then kill "$wmPid" 2>/dev/null || true; fi
   stop_virtual_display
 }
 trap cleanup EXIT
@@ -25,8 +28,19 @@ fail() {
   exit 1
 }
 
+# Starts the virtual display, of the given screen size (WIDTHxHEIGHTxDEPTH) if any.
 start_xvfb() {
-  start_virtual_display || fail "no virtual display"
+  start_virtual_display "$@" || fail "no virtual display"
+}
+
+# A small window manager on the virtual display, for what only a window
+# manager does (fullscreen); Xvfb has only its built-in fixed font.
+start_window_manager() {
+  command -v evilwm >/dev/null || fail "no window manager (evilwm) installed"
+  evilwm -fn fixed >"$outputDir/$(basename "$0" .sh).wm.log" 2>&1 &
+  wmPid=$!
+  sleep 0.5
+  kill -0 "$wmPid" 2>/dev/null || fail "the window manager did not start: $(cat "$outputDir/$(basename "$0" .sh).wm.log")"
 }
 
 # Starts the probe with the given arguments, its output in $probeOut, and

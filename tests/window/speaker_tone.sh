@@ -1,6 +1,7 @@
 # The speaker plays a real square wave: Sound(220), Delay(200), NoSound written
 # through SDL's disk audio driver is about 8820 samples at 44.1 kHz (give or take the audio buffers) with 44
-# periods. Without an audio device the beep is silent and nothing fails.
+# periods. Without an audio device the beep is silent, nothing fails and
+# nothing is printed.
 source "$(dirname "$0")/common.bash"
 [ -x "$probe" ] || fail "probe program $probe not built"
 raw="$outputDir/speaker_tone.raw"
@@ -22,4 +23,11 @@ hz=$(awk -v c="$changes" -v n="$loud" 'BEGIN { printf "%d", c / 2 / (n / 44100) 
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=nosuchdriver "$probe" beep >"$outputDir/speaker_silent.out" 2>&1 </dev/null \
   || fail "beep without an audio device failed"
 grep -q '^beeped' "$outputDir/speaker_silent.out" || fail "no beep reported without an audio device"
-echo "220 Hz tone of 200 ms; silent without a device"
+# The machine's own sound drivers, whatever they find: the beep says nothing
+# on standard error (with no sound card the sound library used to print its
+# configuration errors there).
+env -u SDL_AUDIODRIVER SDL_VIDEODRIVER=dummy "$probe" beep >"$outputDir/speaker_default.out" 2>"$outputDir/speaker_default.err" </dev/null \
+  || fail "beep with the default audio drivers failed"
+grep -q '^beeped' "$outputDir/speaker_default.out" || fail "no beep reported with the default audio drivers"
+[ ! -s "$outputDir/speaker_default.err" ] || fail "the beep printed on standard error: $(cat "$outputDir/speaker_default.err")"
+echo "220 Hz tone of 200 ms; silent without a device, with nothing printed"

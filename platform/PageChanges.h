@@ -1,0 +1,33 @@
+#pragma once
+// Finding what changed between the picture a display shows and the page that
+// is to be shown: rectangles of page pixels that together cover every pixel
+// that differs, few of them, so that a display can send only those. Used by the
+// window backends; pure and allocation-free.
+#include <cstdint>
+
+#include "platform/Graphics.h"
+
+// A rectangle of page pixels; all four edges are inclusive.
+struct PageRect {
+  int left = 0, top = 0, right = -1, bottom = -1;
+};
+
+constexpr int maxPageRects = 16;
+
+struct PageChanges {
+  int count = 0;
+  PageRect rects[maxPageRects];
+};
+
+// Rows whose changes lie at most this many unchanged rows apart share one
+// rectangle: a rectangle costs a request of its own, a few rows cost little.
+constexpr int pageChangeGapRows = 2;
+
+// Compares two screenWidth x screenHeight pages of colour indices. Each run of
+// changed rows (closer than pageChangeGapRows) gives one rectangle spanning its
+// rows' changed columns; when there would be more than maxPageRects, the last
+// one grows to take the rest. No change gives no rectangle.
+void FindPageChanges(const uint8_t* page, const uint8_t* shown, PageChanges& changes);
+
+// Copies the rectangles' pixels from page into shown.
+void CopyPageChanges(const uint8_t* page, uint8_t* shown, const PageChanges& changes);
