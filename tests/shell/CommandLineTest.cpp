@@ -6,11 +6,28 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Three groups of digits joined by full stops, as 1.2.3. (std::regex would do,
+// but GCC 12 warns inside it at -O1, which the sanitized build treats as an error.)
+bool IsDottedTriple(const std::string& text) {
+  int groups = 0;
+  size_t digits = 0;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      digits++;
+    } else if (c == '.' && digits > 0 && groups < 2) {
+      groups++;
+      digits = 0;
+    } else {
+      return false;
+    }
+  }
+  return groups == 2 && digits > 0;
+}
 
 std::string ReadBack(std::FILE* file) {
   std::rewind(file);
@@ -48,7 +65,7 @@ TEST(CommandLine, VersionIsNameAndVersionOnOneLine) {
   EXPECT_EQ(a.code, 0);
   EXPECT_EQ(a.out, std::string("ventaris ") + ProgramVersion() + "\n");
   EXPECT_EQ(a.err, "");
-  EXPECT_TRUE(std::regex_match(ProgramVersion(), std::regex("[0-9]+\\.[0-9]+\\.[0-9]+"))) << ProgramVersion();
+  EXPECT_TRUE(IsDottedTriple(ProgramVersion())) << ProgramVersion();
 }
 
 TEST(CommandLine, HelpTellsWhatItIsTheKeysAndTheManual) {
