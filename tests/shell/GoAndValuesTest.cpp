@@ -10,9 +10,6 @@ namespace {
 
 using GoAndValues = ProgramRun;
 
-// Start-up string: the data screen's dt 0.02 s, 10 steps a frame.
-constexpr Real frameTime = 10 * 0.02;
-
 // The click lands where the animation menu's New data box (item 4) will stand.
 // Had Go gone on, S would be ignored by it and the script would end in Go; had the
 // click reached the menu, it would have chosen New data.
@@ -49,7 +46,7 @@ TEST_F(GoAndValues, EscapeEndsValues) {
     ScriptEnd();
     EXPECT_EQ(Run(), scriptUsedUp) << c.what;
     EXPECT_EQ(animationMenu.selected, 2) << c.what << ": Step chosen after the read-out";
-    EXPECT_NEAR(simTime, 2 * frameTime, 1e-9) << c.what << ": the first frame and the Step";
+    EXPECT_NEAR(simTime, 2 * displayEvery * dt, 1e-9) << c.what << ": the first frame and the Step";
     EXPECT_EQ(Pixel(95, 12), white) << c.what << ": the Step box highlighted over the graphs";
   }
 }

@@ -47,7 +47,7 @@ TEST_F(KeyWaits, NoMouseMessageOfValuesLeftWithAnExtendedKey) {
   ScriptEnd();
   EXPECT_EQ(Run(), scriptUsedUp);
   EXPECT_EQ(animationMenu.selected, 3) << "Values still highlighted";
-  EXPECT_NEAR(simTime, 10 * dt, 1e-9) << "no Step after the first frame";
+  EXPECT_NEAR(simTime, displayEvery * dt, 1e-9) << "no Step after the first frame";
   EXPECT_EQ(Pixel(185, 12), white) << "the Values box highlighted";
 }
 
