@@ -66,6 +66,7 @@ async function Run(page, batches) {
 async function BrowserStep(browser) {
   const server = await h.ServeFolder(benchFolder);
   const page = await browser.newPage();
+  page.on('crash', () => Note('the step page crashed'));
   const line = new Promise((resolve) => page.on('console', (m) => { if (m.text().startsWith('step_ns')) resolve(m.text()); }));
   await page.goto(`${server.url}step.html`);
   const text = await line;
@@ -74,12 +75,17 @@ async function BrowserStep(browser) {
   return Number(text.split(' ')[1]);
 }
 
+const Note = (what) => process.stderr.write(`measuring ${what}\n`);
+
 (async () => {
+  Note('sizes');
   const report = { sizes: Sizes() };
   const b = await h.LaunchBrowser();
   const server = await h.ServeFolder(h.siteFolder);
+  Note('the first frame');
   report.firstFrameMs = range(await FirstFrame(b.browser, server.url));
 
+  Note('Go');
   const { page } = await h.OpenPage(b.browser, server.url);
   await h.Settle(page);
   await Run(page, [['char N'], ['code 13']]);  // the options screen, then the data screen
@@ -90,16 +96,18 @@ async function BrowserStep(browser) {
   goBusy.push(await MainThreadBusy(page, 3));
   report.goFps = range(rates);
   report.goMainThreadBusy = `${(100 * goBusy[0]).toFixed(1)} %`;
+  Note('a waiting menu');
   await Run(page, [['code 27'], ['char R']]);  // the main menu waits
   await page.waitForTimeout(1500);              // past the first quiet second
   const idle = [];
   for (let i = 0; i < 3; i++) idle.push(100 * await MainThreadBusy(page, 4));
   report.menuMainThreadBusyPercent = range(idle, 2);
 
+  Note('one step at N = 50');
   const web = [], native = [];
   for (let i = 0; i < 3; i++) {
-    native.push(Number(execFileSync(nativeStep, { encoding: 'utf8' }).split(' ')[1]));
     web.push(await BrowserStep(b.browser));
+    native.push(Number(execFileSync(nativeStep, { encoding: 'utf8' }).split(' ')[1]));
   }
   report.stepN50 = { nativeNs: range(native), browserNs: range(web),
     ratio: range(web.map((w, i) => w / native[i]), 2) };
