@@ -61,7 +61,10 @@ async function ServeFolder(folder) {
     fs.createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => {
+    server.close(r);
+    server.closeAllConnections();  // a browser's keep-alive connection would hold close() open
+  }) };
 }
 
 // A page that records what would count as a failure: uncaught exceptions and
