@@ -1,5 +1,7 @@
-// The change finding of a present: per row the first and the last differing
-// column, found eight pixels at a time, and rows gathered into bands.
+// The change finding of a present: rows are compared eight pixels at a time;
+// each changed word widens the bounds of its column tile in the current band
+// of rows, and a band ends in rectangles of neighbouring tiles whose changes
+// are of much the same height.
 #include "platform/PageChanges.h"
 
 #include <algorithm>
@@ -9,7 +11,10 @@ namespace {
 
 constexpr int wordBytes = 8;
 constexpr int rowWords = screenWidth / wordBytes;
-static_assert(screenWidth % wordBytes == 0, "rows are compared in whole words");
+constexpr int tileWords = pageChangeTileWidth / wordBytes;
+constexpr int tileCount = screenWidth / pageChangeTileWidth;
+static_assert(screenWidth % pageChangeTileWidth == 0 && pageChangeTileWidth % wordBytes == 0,
+              "rows are compared in whole words and tiles");
 
 uint64_t Word(const uint8_t* row, int w) {
   uint64_t v = 0;
@@ -17,38 +22,107 @@ uint64_t Word(const uint8_t* row, int w) {
   return v;
 }
 
-// The changed columns of one row; false when the row is unchanged.
-bool RowSpan(const uint8_t* a, const uint8_t* b, int& left, int& right) {
-  if (std::memcmp(a, b, screenWidth) == 0) return false;
-  int first = 0;
-  while (Word(a, first) == Word(b, first)) ++first;
-  int last = rowWords - 1;
-  while (Word(a, last) == Word(b, last)) --last;
-  left = first * wordBytes;
-  while (a[left] == b[left]) ++left;
-  right = last * wordBytes + wordBytes - 1;
-  while (a[right] == b[right]) --right;
-  return true;
+// The first and the last differing byte of a word that differs.
+void DifferingBytes(const uint8_t* a, const uint8_t* b, int w, int& first, int& last) {
+  const uint8_t* x = a + w * wordBytes;
+  const uint8_t* y = b + w * wordBytes;
+  first = 0;
+  while (x[first] == y[first]) ++first;
+  last = wordBytes - 1;
+  while (x[last] == y[last]) --last;
+}
+
+// The band of rows being gathered: per tile the bounds of its changes.
+struct Band {
+  int top = 0, bottom = -1;
+  PageRect tile[tileCount];
+  bool changed[tileCount] = {};
+};
+
+Band band;
+
+void AddRect(PageChanges& changes, const PageRect& r) {
+  if (changes.count < maxPageRects) {
+    changes.rects[changes.count++] = r;
+    return;
+  }
+  PageRect& last = changes.rects[maxPageRects - 1];
+  last.left = std::min(last.left, r.left);
+  last.top = std::min(last.top, r.top);
+  last.right = std::max(last.right, r.right);
+  last.bottom = std::max(last.bottom, r.bottom);
+}
+
+void Widen(PageRect& r, const PageRect& by) {
+  r.left = std::min(r.left, by.left);
+  r.top = std::min(r.top, by.top);
+  r.right = std::max(r.right, by.right);
+  r.bottom = std::max(r.bottom, by.bottom);
+}
+
+long Area(const PageRect& r) { return static_cast<long>(r.right - r.left + 1) * (r.bottom - r.top + 1); }
+
+// What one more rectangle costs (its own request and set-up), in page pixels
+// sent: two neighbours are joined when that sends fewer extra pixels.
+constexpr long rectCostPixels = 512;
+
+// The band's changed tiles, left to right, each joined to the rectangle before
+// it when the joined rectangle is hardly larger than the two apart.
+void CloseBand(PageChanges& changes) {
+  if (band.bottom < band.top) return;
+  bool open = false;
+  PageRect r;
+  for (int t = 0; t < tileCount; ++t) {
+    if (!band.changed[t]) continue;
+    const PageRect& tile = band.tile[t];
+    if (open) {
+      PageRect joined = r;
+      Widen(joined, tile);
+      if (Area(joined) <= Area(r) + Area(tile) + rectCostPixels) {
+        r = joined;
+        continue;
+      }
+      AddRect(changes, r);
+    }
+    r = tile;
+    open = true;
+  }
+  if (open) AddRect(changes, r);
+  band = Band{};
+}
+
+// Widens the band's tiles by the changes of row y, which differs.
+void AddRow(const uint8_t* a, const uint8_t* b, int y) {
+  for (int w = 0; w < rowWords; ++w) {
+    if (Word(a, w) == Word(b, w)) continue;
+    int first = 0, last = 0;
+    DifferingBytes(a, b, w, first, last);
+    PageRect change{w * wordBytes + first, y, w * wordBytes + last, y};
+    int t = w / tileWords;
+    if (band.changed[t]) {
+      Widen(band.tile[t], change);
+    } else {
+      band.changed[t] = true;
+      band.tile[t] = change;
+    }
+  }
 }
 
 }  // namespace
 
 void FindPageChanges(const uint8_t* page, const uint8_t* shown, PageChanges& changes) {
   changes.count = 0;
-  PageRect* band = nullptr;
+  band = Band{};
   for (int y = 0; y < screenHeight; ++y) {
-    int left = 0, right = 0;
-    if (!RowSpan(page + y * screenWidth, shown + y * screenWidth, left, right)) continue;
-    bool joins = band != nullptr && (y - band->bottom - 1 <= pageChangeGapRows || changes.count == maxPageRects);
-    if (joins) {
-      band->left = std::min(band->left, left);
-      band->right = std::max(band->right, right);
-      band->bottom = y;
-      continue;
-    }
-    band = &changes.rects[changes.count++];
-    *band = PageRect{left, y, right, y};
+    const uint8_t* a = page + y * screenWidth;
+    const uint8_t* b = shown + y * screenWidth;
+    if (std::memcmp(a, b, screenWidth) == 0) continue;
+    if (band.bottom >= band.top && y - band.bottom - 1 > pageChangeGapRows) CloseBand(changes);
+    if (band.bottom < band.top) band.top = y;
+    AddRow(a, b, y);
+    band.bottom = y;
   }
+  CloseBand(changes);
 }
 
 void CopyPageChanges(const uint8_t* page, uint8_t* shown, const PageChanges& changes) {

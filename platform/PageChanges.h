@@ -12,20 +12,26 @@ struct PageRect {
   int left = 0, top = 0, right = -1, bottom = -1;
 };
 
-constexpr int maxPageRects = 16;
+constexpr int maxPageRects = 64;
 
 struct PageChanges {
   int count = 0;
   PageRect rects[maxPageRects];
 };
 
-// Rows whose changes lie at most this many unchanged rows apart share one
-// rectangle: a rectangle costs a request of its own, a few rows cost little.
+// Rows whose changes lie at most this many unchanged rows apart share a band:
+// a rectangle costs a request of its own, a few rows cost little.
 constexpr int pageChangeGapRows = 2;
 
-// Compares two screenWidth x screenHeight pages of colour indices. Each run of
-// changed rows (closer than pageChangeGapRows) gives one rectangle spanning its
-// rows' changed columns; when there would be more than maxPageRects, the last
+// Within a band, columns are looked at in tiles of this many pixels: changed
+// tiles near each other share a rectangle unless that would send many pixels
+// that did not change, so that a tall change at one end of a row and a thin one
+// at the other do not send everything between them.
+constexpr int pageChangeTileWidth = 32;
+
+// Compares two screenWidth x screenHeight pages of colour indices. Each band of
+// changed rows gives rectangles of neighbouring changed tiles, each as tight as
+// the changes inside it; when there would be more than maxPageRects, the last
 // one grows to take the rest. No change gives no rectangle.
 void FindPageChanges(const uint8_t* page, const uint8_t* shown, PageChanges& changes);
 

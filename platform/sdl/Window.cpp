@@ -61,11 +61,15 @@ bool OpenWindow(std::string& reason) {
   return true;
 }
 
+// The window goes at once; SDL's video stays up until the process ends. A wait
+// for events that an event ends has SDL send a wake-up to the window over a
+// second X connection, which the server may still hold when the window goes;
+// closing SDL's video would read that request's late error and end the
+// process with status 1. Unread, it goes away with the process.
 void CloseWindow() {
   if (!windowState.open) return;
   SDL_StopTextInput();
   SDL_DestroyWindow(windowState.window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
   windowState = WindowState{};
 }
 

@@ -99,21 +99,41 @@ TEST(PageChanges, OneRunOfRowsGivesExactlyItsRectangle) {
   }
 }
 
-// Changes a few rows apart share a rectangle (spanning both rows' columns);
-// farther apart they get one each.
-TEST(PageChanges, RowsCloseTogetherShareARectangleAndDistantOnesDoNot) {
+// Changes close together share a rectangle (spanning both); farther apart in
+// rows or in columns they get one each.
+TEST(PageChanges, ChangesCloseTogetherShareARectangleAndDistantOnesDoNot) {
   Pages p;
   p.Set(10, 20, 2);
-  p.Set(600, 20 + pageChangeGapRows + 1, 2);  // the gap rows between are unchanged
-  p.Set(300, 200, 2);
+  p.Set(10 + 2 * pageChangeTileWidth, 20 + pageChangeGapRows + 1, 2);  // a tile and the gap rows apart
+  p.Set(300, 200, 2);                                                  // far below
+  p.Set(630, 201, 2);                                                  // beside it, far to the right
   PageChanges changes;
   FindPageChanges(p.page.data(), p.shown.data(), changes);
-  ASSERT_EQ(changes.count, 2);
-  EXPECT_EQ(changes.rects[0].left, 10);
-  EXPECT_EQ(changes.rects[0].right, 600);
-  EXPECT_EQ(changes.rects[0].bottom, 20 + pageChangeGapRows + 1);
-  EXPECT_EQ(changes.rects[1].top, 200);
-  ExpectTightCover(p.page.data(), p.shown.data(), changes, "three pixels");
+  ASSERT_EQ(changes.count, 3);
+  const PageRect& near = changes.rects[0];
+  EXPECT_TRUE(near.left == 10 && near.top == 20 && near.right == 10 + 2 * pageChangeTileWidth &&
+              near.bottom == 20 + pageChangeGapRows + 1);
+  EXPECT_TRUE(changes.rects[1].left == 300 && changes.rects[1].right == 300 && changes.rects[1].top == 200);
+  EXPECT_TRUE(changes.rects[2].left == 630 && changes.rects[2].top == 201 && changes.rects[2].bottom == 201);
+  ExpectTightCover(p.page.data(), p.shown.data(), changes, "four pixels");
+  ExpectCopyCatchesUp(p.page.data(), p.shown.data(), changes);
+}
+
+// A tall change at one end of a band and a thin one across the rest: the tall
+// part does not stretch the thin part's rectangle upwards.
+TEST(PageChanges, ATallChangeKeepsToItsOwnTiles) {
+  Pages p;
+  for (int y = 100; y <= 199; ++y) p.Set(20, y, 4);  // a bar growing at the left
+  for (int x = 0; x < screenWidth; x += 3) p.Set(x, 199, 4);  // the zero row flickers everywhere
+  PageChanges changes;
+  FindPageChanges(p.page.data(), p.shown.data(), changes);
+  ExpectTightCover(p.page.data(), p.shown.data(), changes, "bar and row");
+  long area = 0;
+  for (int i = 0; i < changes.count; ++i) {
+    const PageRect& r = changes.rects[i];
+    area += static_cast<long>(r.right - r.left + 1) * (r.bottom - r.top + 1);
+  }
+  EXPECT_LT(area, 100L * 2 * pageChangeTileWidth + screenWidth) << "sent pixels, in " << changes.count << " rectangles";
   ExpectCopyCatchesUp(p.page.data(), p.shown.data(), changes);
 }
 
@@ -146,7 +166,7 @@ TEST(PageChanges, TheTwoPagesOfAFlip) {
   std::vector<uint8_t> shown(PageData(0), PageData(0) + pagePixels);
   PageChanges changes;
   FindPageChanges(PageData(1), shown.data(), changes);
-  EXPECT_EQ(changes.count, 2);  // the caption's changed digits, the ball's two places
+  EXPECT_EQ(changes.count, 3);  // the caption's changed digits, the ball's two places apart
   ExpectTightCover(PageData(1), shown.data(), changes, "flip to page 1");
   ExpectCopyCatchesUp(PageData(1), shown.data(), changes);
   FindPageChanges(PageData(0), shown.data(), changes);
