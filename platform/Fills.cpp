@@ -33,8 +33,13 @@ bool EdgeCrossing(const PointType& a, const PointType& b, int64_t dy, int64_t y,
   return true;
 }
 
-// Fills the pixels whose centres lie inside the polygon on row y (even-odd rule).
-void FillPolyRow(uint8_t* page, int numPoints, const PointType* points, int64_t y, uint8_t c) {
+struct Span {
+  int64_t from, to;
+};
+
+// The runs of pixels whose centres lie inside the polygon on row y (even-odd
+// rule), clipped; their number.
+int RowSpans(int numPoints, const PointType* points, int64_t y, Span* spans) {
   Real crossings[maxPolyCrossings];
   int count = 0;
   for (int i = 0; i < numPoints && count < maxPolyCrossings; ++i) {
@@ -43,10 +48,50 @@ void FillPolyRow(uint8_t* page, int numPoints, const PointType* points, int64_t 
   }
   std::sort(crossings, crossings + count);
   int64_t dx = graphics.view.x1;
+  int n = 0;
   for (int k = 0; k + 1 < count; k += 2) {
     int64_t from = ClampedColumn(std::ceil(crossings[k] + static_cast<Real>(dx)));
     int64_t to = ClampedColumn(std::floor(crossings[k + 1] + static_cast<Real>(dx)));
-    if (from <= to) FillSpan(page, y, from, to, c);
+    if (from <= to) spans[n++] = Span{from, to};
+  }
+  return n;
+}
+
+void FillPolyRow(uint8_t* page, int numPoints, const PointType* points, int64_t y, uint8_t c) {
+  Span spans[maxPolyCrossings / 2];
+  int n = RowSpans(numPoints, points, y, spans);
+  for (int k = 0; k < n; ++k) FillSpan(page, y, spans[k].from, spans[k].to, c);
+}
+
+// A polygon of few corners whose edges are all horizontal or vertical, as a
+// viewport's background: its vertical edges cross every row at the same x, and
+// which of them cross a row changes only at a corner's row, so the spans are
+// found again only there.
+constexpr int maxAlignedCorners = 8;
+
+bool IsAxisAligned(int numPoints, const PointType* points) {
+  if (numPoints > maxAlignedCorners) return false;
+  for (int i = 0; i < numPoints; ++i) {
+    const PointType& a = points[i];
+    const PointType& b = points[(i + 1) % numPoints];
+    if (a.x != b.x && a.y != b.y) return false;
+  }
+  return true;
+}
+
+bool IsCornerRow(int numPoints, const PointType* points, int64_t y) {
+  for (int i = 0; i < numPoints; ++i)
+    if (AbsY(points[i].y) == y) return true;
+  return false;
+}
+
+void FillAxisAlignedRows(uint8_t* page, int numPoints, const PointType* points, int64_t top, int64_t bottom,
+                         uint8_t c) {
+  Span spans[maxAlignedCorners];
+  int n = 0;
+  for (int64_t y = top; y <= bottom; ++y) {
+    if (y == top || IsCornerRow(numPoints, points, y)) n = RowSpans(numPoints, points, y, spans);
+    for (int k = 0; k < n; ++k) FillSpan(page, y, spans[k].from, spans[k].to, c);
   }
 }
 
@@ -98,7 +143,11 @@ void FillPoly(int numPoints, const PointType* points) {
   }
   top = std::max(top, graphics.clip.y1);
   bottom = std::min(bottom, graphics.clip.y2);
-  for (int64_t y = top; y <= bottom; ++y) FillPolyRow(page, numPoints, points, y, FillColour());
+  if (IsAxisAligned(numPoints, points)) {
+    FillAxisAlignedRows(page, numPoints, points, top, bottom, FillColour());
+  } else {
+    for (int64_t y = top; y <= bottom; ++y) FillPolyRow(page, numPoints, points, y, FillColour());
+  }
   DrawPoly(numPoints, points);
 }
 

@@ -187,6 +187,20 @@ TEST_F(Graphics, FillPolyFillsInsideInFillColourAndOutlinesInDrawingColour) {
   EXPECT_EQ(Px(105, 55), 7);
 }
 
+// A polygon that starts above and left of a clipping viewport: the rows from
+// the clipped top on are filled as they would be unclipped, the notch too.
+TEST_F(Graphics, FillPolyClippedAtTheTopKeepsItsShape) {
+  SetViewPort(100, 50, 200, 150, true);
+  SetColor(7);
+  SetFillStyle(SolidFill, 8);
+  PointType l[6] = {{-10, -10}, {10, -10}, {10, 10}, {20, 10}, {20, 20}, {-10, 20}};
+  FillPoly(6, l);
+  EXPECT_EQ(Count(100, 50, 109, 60, 8), 10 * 11) << "upper arm from the clipped top";
+  EXPECT_EQ(Count(100, 61, 119, 69, 8), 20 * 9) << "lower arm";
+  EXPECT_EQ(Count(111, 50, 120, 59, 8) + Count(111, 50, 120, 59, 7), 0) << "notch stays empty";
+  EXPECT_EQ(Count(90, 40, 99, 80, 8) + Count(90, 40, 200, 49, 8), 0) << "nothing outside the viewport";
+}
+
 TEST_F(Graphics, FillEllipseIsAClosedOutlineAroundItsFill) {
   SetColor(14);
   SetFillStyle(SolidFill, 1);
