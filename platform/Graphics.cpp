@@ -30,10 +30,13 @@ uint8_t* DrawingPage() {
   return graphics.pages[graphics.active];
 }
 
+void MarkAllRowsWritten() { std::memset(graphics.rowsWritten, 1, sizeof graphics.rowsWritten); }
+
 uint8_t FillColour() { return graphics.fillPattern == 0 ? 0 : graphics.fillColor; }
 
 void ResetGraphicsState() {
   std::memset(graphics.pages, 0, sizeof graphics.pages);
+  MarkAllRowsWritten();
   for (uint32_t& v : graphics.versions) ++v;
   graphics.active = 0;
   graphics.visual = 0;
@@ -59,6 +62,7 @@ void InitGraph(int16_t& driver, int16_t& mode, std::string_view) {
   }
   graphics.open = true;
   std::memset(graphics.pages, 0, sizeof graphics.pages);
+  MarkAllRowsWritten();
   for (uint32_t& v : graphics.versions) ++v;
   graphics.active = 0;
   graphics.visual = 0;
@@ -121,7 +125,10 @@ void SetViewPort(int x1, int y1, int x2, int y2, bool clip) {
 void ClearViewPort() {
   const ViewPortRect& v = graphics.view;
   uint8_t* page = DrawingPage();
-  for (int y = v.y1; y <= v.y2; ++y) std::memset(page + y * screenWidth + v.x1, 0, static_cast<size_t>(v.x2 - v.x1 + 1));
+  for (int y = v.y1; y <= v.y2; ++y) {
+    std::memset(page + y * screenWidth + v.x1, 0, static_cast<size_t>(v.x2 - v.x1 + 1));
+    MarkRowWritten(page, y);
+  }
   graphics.curX = 0;
   graphics.curY = 0;
 }
@@ -171,4 +178,10 @@ uint8_t PagePixel(int page, int x, int y) {
 }
 
 const uint8_t* PageData(int page) { return graphics.pages[ValidPage(page) ? page : 0]; }
+
+const uint8_t* PageRowsWritten(int page) { return graphics.rowsWritten[ValidPage(page) ? page : 0]; }
+
+void ForgetPageRowsWritten(int page) {
+  if (ValidPage(page)) std::memset(graphics.rowsWritten[page], 0, screenHeight);
+}
 uint32_t PageVersion(int page) { return graphics.versions[ValidPage(page) ? page : 0]; }

@@ -85,3 +85,8 @@ int VisualPage();
 uint8_t PagePixel(int page, int x, int y);
 const uint8_t* PageData(int page);  // screenWidth * screenHeight indices, row by row
 uint32_t PageVersion(int page);     // changes whenever the page is drawn on
+// One entry a row, nonzero where the page was drawn on since the last
+// ForgetPageRowsWritten(page): a display that keeps a copy of what it shows
+// need compare only those rows (and the rows it changed since).
+const uint8_t* PageRowsWritten(int page);
+void ForgetPageRowsWritten(int page);

@@ -26,6 +26,7 @@ struct ClipRect {
 struct GraphicsState {
   uint8_t pages[pageCount][screenWidth * screenHeight] = {};
   uint32_t versions[pageCount] = {};
+  uint8_t rowsWritten[pageCount][screenHeight] = {};
   int active = 0;
   int visual = 0;
   ViewPortRect view;
@@ -52,11 +53,22 @@ uint8_t* DrawingPage();
 // The colour a fill uses: the fill colour, or 0 for the empty pattern.
 uint8_t FillColour();
 
+// Notes that row y of the page (one of graphics.pages) is drawn on.
+inline void MarkRowWritten(const uint8_t* page, int64_t y) {
+  int k = 0;
+  while (k + 1 < pageCount && page != graphics.pages[k]) ++k;
+  graphics.rowsWritten[k][y] = 1;
+}
+
+// Every row of every page drawn on (a clearing of the whole screen).
+void MarkAllRowsWritten();
+
 // Absolute pixel, clipped to the clip rectangle.
 inline void PlotClipped(uint8_t* page, int64_t x, int64_t y, uint8_t c) {
   const ClipRect& r = graphics.clip;
   if (x < r.x1 || x > r.x2 || y < r.y1 || y > r.y2) return;
   page[y * screenWidth + x] = c;
+  MarkRowWritten(page, y);
 }
 
 // Absolute horizontal run from x1 to x2 (either order) on row y, clipped.

@@ -109,6 +109,7 @@ void PutImage(int x, int y, const void* bitmap, int16_t op) {
   for (int64_t j = firstRow; j <= lastRow && firstCol <= lastCol; ++j) {
     const uint8_t* packed = in + headerBytes + j * rowBytes;
     uint8_t* screenRow = page + (top + j) * screenWidth;
+    MarkRowWritten(page, top + j);
     switch (op) {
       case 1: PutRow(packed, firstCol, lastCol, screenRow, left, [](uint8_t o, uint8_t p) { return uint8_t(o ^ p); }); break;
       case 2: PutRow(packed, firstCol, lastCol, screenRow, left, [](uint8_t o, uint8_t p) { return uint8_t(o | p); }); break;

@@ -71,6 +71,7 @@ void FillSpan(uint8_t* page, int64_t y, int64_t x1, int64_t x2, uint8_t c) {
   int64_t to = std::min(std::max(x1, x2), r.x2);
   if (from > to) return;
   std::fill(page + y * screenWidth + from, page + y * screenWidth + to + 1, c);
+  MarkRowWritten(page, y);
 }
 
 void MoveTo(int x, int y) {

@@ -110,10 +110,11 @@ void AddRow(const uint8_t* a, const uint8_t* b, int y) {
 
 }  // namespace
 
-void FindPageChanges(const uint8_t* page, const uint8_t* shown, PageChanges& changes) {
+void FindPageChanges(const uint8_t* page, const uint8_t* shown, PageChanges& changes, const uint8_t* rows) {
   changes.count = 0;
   band = Band{};
   for (int y = 0; y < screenHeight; ++y) {
+    if (rows != nullptr && rows[y] == 0) continue;
     const uint8_t* a = page + y * screenWidth;
     const uint8_t* b = shown + y * screenWidth;
     if (std::memcmp(a, b, screenWidth) == 0) continue;

@@ -33,7 +33,10 @@ constexpr int pageChangeTileWidth = 32;
 // changed rows gives rectangles of neighbouring changed tiles, each as tight as
 // the changes inside it; when there would be more than maxPageRects, the last
 // one grows to take the rest. No change gives no rectangle.
-void FindPageChanges(const uint8_t* page, const uint8_t* shown, PageChanges& changes);
+// With rows (one entry a row), only the rows with a nonzero entry are compared:
+// the caller knows the others to be equal.
+void FindPageChanges(const uint8_t* page, const uint8_t* shown, PageChanges& changes,
+                     const uint8_t* rows = nullptr);
 
 // Copies the rectangles' pixels from page into shown.
 void CopyPageChanges(const uint8_t* page, uint8_t* shown, const PageChanges& changes);

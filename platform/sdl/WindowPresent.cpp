@@ -22,6 +22,11 @@ constexpr int maxWindowWidth = maxStretchWidth;
 
 StretchArea stretchArea;
 uint8_t shownPage[screenWidth * screenHeight];  // what the window shows
+// Per page, the rows of shownPage changed since that page was last presented
+// (by presents of the other page). A row that neither this nor the page's own
+// drawing changed is still equal to what the window shows.
+uint8_t shownRowsChanged[pageCount][screenHeight];
+uint8_t rowsToCompare[screenHeight];
 PageChanges changes;
 SDL_Rect updateRects[maxPageRects];
 
@@ -85,6 +90,25 @@ void StretchPageConverted(SDL_Surface* surface, const uint8_t* indices) {
   SDL_FreeSurface(page);
 }
 
+// The rows where the page may differ from what the window shows.
+void FindChangedRows(int page) {
+  const uint8_t* written = PageRowsWritten(page);
+  for (int y = 0; y < screenHeight; ++y) rowsToCompare[y] = written[y] | shownRowsChanged[page][y];
+}
+
+// What the window shows now came from page: for the other pages the rows
+// sent changed, for this one nothing is left to compare.
+void NoteRowsShown(int page, bool whole) {
+  for (int other = 0; other < pageCount; ++other) {
+    if (other == page) continue;
+    for (int i = 0; i < changes.count; ++i)
+      for (int y = changes.rects[i].top; y <= changes.rects[i].bottom; ++y) shownRowsChanged[other][y] = 1;
+    if (whole) std::memset(shownRowsChanged[other], 1, screenHeight);
+  }
+  std::memset(shownRowsChanged[page], 0, screenHeight);
+  ForgetPageRowsWritten(page);
+}
+
 // The window rectangles that show the changes.
 int UpdateRects() {
   const WindowState& s = windowState;
@@ -125,7 +149,8 @@ void PresentVisualPage() {
     changes.count = 1;
     changes.rects[0] = PageRect{0, 0, screenWidth - 1, screenHeight - 1};
   } else {
-    FindPageChanges(indices, shownPage, changes);
+    FindChangedRows(page);
+    FindPageChanges(indices, shownPage, changes, rowsToCompare);
   }
   if (s.mustClear) PaintBars(surface);
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
@@ -136,6 +161,7 @@ void PresentVisualPage() {
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   CopyPageChanges(indices, shownPage, changes);
+  NoteRowsShown(page, whole);
   if (s.mustClear) {
     SDL_UpdateWindowSurface(s.window);
   } else if (int n = UpdateRects(); n > 0) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "platform/Graphics.h"
 #include "platform/headless/Headless.h"
@@ -333,6 +334,65 @@ TEST_F(Graphics, PutImageIsClippedAndGetImageIsViewportRelative) {
   SetViewPort(50, 50, 54, 54, true);
   PutImage(-2, -2, buffer.data(), NormalPut);
   EXPECT_EQ(Count(40, 40, 70, 70, 6), 25) << "only the viewport's 5 x 5";
+}
+
+}  // namespace
+
+namespace {
+
+// Every drawing operation notes the rows it drew on, on the page it drew on:
+// a row that changed and is not noted would stay stale in the window.
+TEST_F(Graphics, EveryOperationNotesTheRowsItDrewOn) {
+  static uint8_t image[4096];
+  SetColor(15);
+  SetFillStyle(SolidFill, 15);
+  Bar(200, 200, 230, 220);
+  GetImage(200, 200, 230, 220, image);
+  struct Case {
+    const char* what;
+    void (*draw)();
+  };
+  static const PointType triangle[3] = {{10, 100}, {60, 140}, {5, 160}};
+  const Case cases[] = {
+      {"pixel", [] { PutPixel(3, 7, 9); }},
+      {"line", [] { Line(0, 20, 639, 40); }},
+      {"steep line", [] { Line(100, 0, 110, 349); }},
+      {"rectangle", [] { Rectangle(50, 60, 90, 80); }},
+      {"bar", [] { Bar(300, 10, 320, 30); }},
+      {"bar 3D", [] { Bar3D(400, 100, 450, 150, 8, true); }},
+      {"polygon", [] { FillPoly(3, triangle); }},
+      {"ellipse", [] { FillEllipse(500, 300, 30, 20); }},
+      {"text", [] { OutTextXY(20, 330, "Time: 12.345"); }},
+      {"upward text", [] { SetTextStyle(DefaultFont, VertDir, 1); OutTextXY(600, 100, "y (mm)"); }},
+      {"image", [] { PutImage(10, 250, image, 0); }},
+      {"viewport cleared", [] { SetViewPort(0, 0, 639, 349, true); ClearViewPort(); }},
+  };
+  for (int page = 0; page < pageCount; ++page) {
+    for (const Case& c : cases) {
+      SetActivePage(page);
+      SetViewPort(0, 0, 639, 349, true);
+      SetTextStyle(DefaultFont, HorizDir, 1);
+      SetColor(page == 0 ? 12 : 10);
+      SetFillStyle(SolidFill, 13);
+      std::vector<uint8_t> before(PageData(page), PageData(page) + screenWidth * screenHeight);
+      std::vector<uint8_t> other(PageData(1 - page), PageData(1 - page) + screenWidth * screenHeight);
+      ForgetPageRowsWritten(0);
+      ForgetPageRowsWritten(1);
+      c.draw();
+      int changedRows = 0;
+      for (int y = 0; y < screenHeight; ++y) {
+        bool changed = !std::equal(before.begin() + y * screenWidth, before.begin() + (y + 1) * screenWidth,
+                                   PageData(page) + y * screenWidth);
+        changedRows += changed;
+        if (changed) {
+          EXPECT_NE(PageRowsWritten(page)[y], 0) << c.what << " on page " << page << ", row " << y;
+        }
+        EXPECT_EQ(PageRowsWritten(1 - page)[y], 0) << c.what << " noted on the other page, row " << y;
+      }
+      EXPECT_GT(changedRows, 0) << c.what << " drew nothing";
+      EXPECT_TRUE(std::equal(other.begin(), other.end(), PageData(1 - page))) << c.what;
+    }
+  }
 }
 
 }  // namespace

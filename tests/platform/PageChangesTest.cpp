@@ -148,6 +148,19 @@ TEST(PageChanges, ManyBandsAreHeldInTheMostRectangles) {
   ExpectCopyCatchesUp(p.page.data(), p.shown.data(), changes);
 }
 
+// Given the rows to compare, the others are taken as equal.
+TEST(PageChanges, OnlyTheRowsGivenAreCompared) {
+  Pages p;
+  p.Set(5, 10, 3);
+  p.Set(6, 200, 3);
+  uint8_t rows[screenHeight] = {};
+  rows[200] = 1;
+  PageChanges changes;
+  FindPageChanges(p.page.data(), p.shown.data(), changes, rows);
+  ASSERT_EQ(changes.count, 1);
+  EXPECT_TRUE(changes.rects[0].top == 200 && changes.rects[0].bottom == 200 && changes.rects[0].left == 6);
+}
+
 // The two pages of an animation's flip, drawn by the graphics library: a frame
 // and a moving ball and caption.
 TEST(PageChanges, TheTwoPagesOfAFlip) {
