@@ -4,36 +4,9 @@
 // graph evaluates per frame.
 #include <benchmark/benchmark.h>
 
-#include "model/Derivation.h"
-#include "model/ModelState.h"
-#include "model/Pulse.h"
-#include "model/Samples.h"
-#include "model/Stepping.h"
+#include "bench/DrivenRun.h"
 
 namespace {
-
-void StartRun(int16_t n, int16_t method = 1) {
-  ResetModelState();
-  FillSampleAxis();
-  SetDefaults();
-  solutionMethod = method;
-  massCount = n;
-  dt = 0.02;
-  pulseAmplitude = 0.0015;
-  pulseDuration = 2.0;
-  DeriveString();
-  InitialState();
-}
-
-// A new run every 8 s of model time (400 steps): the steps measured always
-// include the pulse's exponential and a string in motion, and never a string
-// that the midpoint step's slow growth of its fastest modes has run away with
-// over millions of steps. The restart adds about 1 ns per step.
-void AdvanceDriven() {
-  simTime += dt;
-  if (simTime > 8.0) InitialState();
-  Step();
-}
 
 void BM_Step(benchmark::State& state) {
   StartRun(static_cast<int16_t>(state.range(0)));

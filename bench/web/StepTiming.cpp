@@ -5,32 +5,9 @@
 #include <chrono>
 #include <cstdio>
 
-#include "model/Derivation.h"
-#include "model/ModelState.h"
-#include "model/Pulse.h"
-#include "model/Samples.h"
-#include "model/Stepping.h"
+#include "bench/DrivenRun.h"
 
 namespace {
-
-void StartRun() {
-  ResetModelState();
-  FillSampleAxis();
-  SetDefaults();
-  massCount = 50;
-  dt = 0.02;
-  pulseAmplitude = 0.0015;
-  pulseDuration = 2.0;
-  DeriveString();
-  InitialState();
-}
-
-// A new run every 8 s of model time, so that the pulse is always on the string.
-void AdvanceDriven() {
-  simTime += dt;
-  if (simTime > 8.0) InitialState();
-  Step();
-}
 
 volatile Real sink = 0;
 
@@ -39,7 +16,7 @@ volatile Real sink = 0;
 int main() {
   using Clock = std::chrono::steady_clock;
   constexpr int stepsPerRound = 200000;
-  StartRun();
+  StartRun(50);
   double best = 1e300;
   for (int round = 0; round < 7; ++round) {
     Clock::time_point start = Clock::now();

@@ -15,6 +15,7 @@
 #include "platform/Graphics.h"
 #include "platform/System.h"
 #include "platform/headless/Headless.h"
+#include "tests/common/ScalePixel.h"
 #include "toolkit/InputDrawing.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
@@ -84,18 +85,5 @@ class DisplayTest : public ::testing::Test {
   static std::vector<uint8_t> MessageLineWith(const std::string& text) {
     ShowMessage(text);
     return MessageLine();
-  }
-
-  // The absolute pixel of a world point of a scale in a viewport.
-  static void AbsolutePixel(int16_t vNum, int16_t sNum, Real x, Real y, int& ax, int& ay) {
-    const int16_t savedViewport = currentViewport, savedScale = currentScale;
-    currentViewport = vNum;
-    currentScale = sNum;
-    int16_t px = 0, py = 0;
-    WorldToPixel(x, y, px, py);
-    currentViewport = savedViewport;
-    currentScale = savedScale;
-    ax = viewports[vNum].left + px;
-    ay = viewports[vNum].top + py;
   }
 };

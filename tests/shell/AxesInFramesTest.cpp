@@ -3,6 +3,7 @@
 // viewports: read on the visible page at the places the scales give.
 #include <gtest/gtest.h>
 
+#include "tests/common/ScalePixel.h"
 #include "tests/shell/ProgramRun.h"
 #include "toolkit/Viewports.h"
 
@@ -17,14 +18,9 @@ struct Spot {
 
 // The absolute pixel of a world point of a scale in a viewport, moved by (dx, dy).
 Spot At(const char* what, int16_t vNum, int16_t sNum, Real x, Real y, int dx = 0, int dy = 0) {
-  const int16_t savedViewport = currentViewport, savedScale = currentScale;
-  currentViewport = vNum;
-  currentScale = sNum;
-  int16_t px = 0, py = 0;
-  WorldToPixel(x, y, px, py);
-  currentViewport = savedViewport;
-  currentScale = savedScale;
-  return Spot{what, viewports[vNum].left + px + dx, viewports[vNum].top + py + dy};
+  int ax = 0, ay = 0;
+  AbsolutePixel(vNum, sNum, x, y, ax, ay);
+  return Spot{what, ax + dx, ay + dy};
 }
 
 // Places inside the viewports, off their outlines, where only an axis line or a
