@@ -55,7 +55,8 @@ void EchoLoop(bool timed) {
       std::string line = "key " + std::to_string(c);
       if (timed) {
         auto now = std::chrono::system_clock::now().time_since_epoch();
-        line += " " + std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+        line += ' ';
+        line += std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
       }
       Report(line);
     }
