@@ -13,6 +13,7 @@ run_packages=(
   libsdl2-dev                       # the window, keyboard, mouse and sound
   libpng-dev zlib1g-dev             # the icon and the headless pages as PNG; the font
   console-setup-linux               # the 8 x 8 console font the program's font is made from
+  libeigen3-dev                     # the string's own frequencies (header-only)
 )
 package_packages=(
   dpkg-dev file                     # CPack's Debian generator: dpkg-shlibdeps finds the Depends

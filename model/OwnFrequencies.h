@@ -1,0 +1,45 @@
+#pragma once
+// The string's own frequencies and mode shapes: the standing waves of the
+// moving points 2..N with the driven end held (a driven end is a node at
+// resonance) and the far end fixed or free. They solve K v = omega^2 M v for
+// the tridiagonal spring matrix K and the diagonal mass matrix M. Computed once
+// per accepted string into fixed tables, never per frame.
+#include <cstdint>
+#include "model/ModelState.h"
+
+constexpr int16_t maxModes = maxMasses - 1;  // one mode per moving point: 49
+using ModeArray = Real[maxModes + 1];        // entries 1..count, entry 0 unused
+
+// The spring constant of every spring when nothing else is given, N/m.
+constexpr Real defaultSpringConstant = 1.2;
+
+struct OwnModeTable {
+  int16_t count = 0;        // modes in the table: N - 1, or 0 when there are none
+  int16_t end = 0;          // fixedEnd or freeEnd: the far end the modes belong to
+  Real springConstant = 0;  // k the modes were computed with, N/m
+  bool hasShapes = false;   // shape holds the mode shapes (ComputeOwnModes)
+  ModeArray omega{};        // angular frequency of mode k, rad/s, ascending in k
+  ModeArray frequency{};    // omega / 2 pi, Hz
+  // shape[k][i]: mode k's displacement of point i (i = 2..N; every other entry
+  // 0), mass-normalised (sum_i mass[i] shape[k][i]^2 = 1), with shape[k][2] > 0.
+  Real shape[maxModes + 1][pointLast + 1]{};
+  PointArray mass{};        // the point masses the modes were computed with, kg
+};
+extern OwnModeTable ownModes;
+
+// The modes of the current string (massCount, the per-point masses of points
+// 2..N, every spring of constant k) with the far end `end`: freeEnd gives a
+// free end's modes, any other value a fixed end's (an absorbing end has no
+// standing waves; its callers may take the fixed end's modes as a basis). A
+// string with no moving point (N = 1), a mass that is not positive and finite,
+// a spring constant that is not, or a solver that does not converge leaves the
+// table empty (count 0). Neither allocates.
+//   ComputeOwnModes: the frequencies and the mode shapes.
+//   ComputeOwnFrequencies: the frequencies alone, in less than half the time
+//   (hasShapes false, every shape entry 0).
+void ComputeOwnModes(Real k = defaultSpringConstant, int16_t end = fixedEnd);
+void ComputeOwnFrequencies(Real k = defaultSpringConstant, int16_t end = fixedEnd);
+
+// The far end whose modes describe a string with the far end `farEndKind`: a
+// free end's own, otherwise the fixed end's (for an absorbing end a basis).
+int16_t ModeBasisEnd(int16_t farEndKind);
