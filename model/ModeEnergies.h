@@ -1,0 +1,30 @@
+#pragma once
+// The string's state in its own modes: each mode's coordinate, its rate and
+// its energy, projected from the displacements and velocities of points 2..N
+// on the mass-normalised mode shapes of ownModes; and back from the modes to
+// the displacements. Fixed tables only: cheap enough for every frame.
+#include <cstdint>
+#include "model/ModelState.h"
+#include "model/OwnFrequencies.h"
+
+struct ModeEnergyTable {
+  int16_t count = 0;       // modes projected: ownModes.count, 0 without shapes
+  ModeArray coordinate{};  // q_k = v_k^T M y, m kg^1/2
+  ModeArray rate{};        // q_k' = v_k^T M y', m kg^1/2 / s
+  ModeArray energy{};      // E_k = (q_k'^2 + omega_k^2 q_k^2) / 2, J
+  Real total = 0;          // the sum of E_k, J
+};
+extern ModeEnergyTable modeEnergies;
+
+// Projects the displacements y and velocities yDot of points 2..N (the other
+// entries are not read) on the mode shapes of ownModes (ComputeOwnModes) into
+// entries 1..count of modeEnergies. With the
+// driven end at rest and the far end the modes belong to, total is the string's
+// kinetic and spring energy; otherwise the modes are a basis for the string as
+// if held at both ends. Allocates nothing.
+void ProjectOnModes(const PointArray& y, const PointArray& yDot);
+
+// The displacements y_i = sum_k q_k v_k[i] of points 2..N from the mode
+// coordinates q (entries 1..ownModes.count); y's other entries are left alone.
+// With the rates in place of q it gives the velocities.
+void ShapeFromModes(const ModeArray& q, PointArray& y);
