@@ -16,8 +16,9 @@ namespace {
 
 // The n-th frequency of a uniform string of N masses m and springs k, points
 // 2..N moving and the driven end held: sin(n pi / 2N) with a fixed far end,
-// sin((2n - 1) pi / (4N - 2)) with a free one (its massless ring makes point N
-// a mass on one spring: a fixed string of 2N - 1 springs, mirrored).
+// sin((2n - 1) pi / (4N - 2)) with a free one (its massless ring leaves point N
+// on one spring: the string and its mirror image, joined by a spring that is
+// never stretched, are a fixed string of 2N - 1 springs in a symmetric mode).
 Real ClosedForm(const ModeString& s, int n) {
   Real top = std::sqrt(s.k / s.leftKg) / std::numbers::pi;
   Real angle = s.end == freeEnd ? (2 * n - 1) * std::numbers::pi / (4 * s.n - 2)
