@@ -65,14 +65,39 @@ var ventarisPage = (function () {
     return [Math.min(639, Math.max(0, x)), Math.min(349, Math.max(0, y))];
   }
 
+  // Bits of the button mask as the program reads it, which is also how a
+  // mouse event's buttons field counts them: 1 left, 2 right, 4 middle.
   function ButtonBit(button) { return button === 0 ? 1 : button === 2 ? 2 : button === 1 ? 4 : 0; }
 
+  // Tells the program of a new set of held buttons, where the pointer is (or,
+  // without an event, where it last was); the same set again is no news.
+  function SetButtons(held, e) {
+    held &= 7;
+    if (!canvas || page.ended || held === buttons) return;
+    buttons = held;
+    if (e) {
+      var p = PagePoint(e);
+      page.events.push([MOVE, p[0], p[1]]);
+    }
+    page.events.push([BUTTONS, buttons, 0]);
+  }
+
+  // A release can happen where the page does not hear it: outside the
+  // browser window, over its own context menu, while another window takes the
+  // focus. Every mouse event says which buttons are held now, so a button that
+  // is no longer held is released at the next move; a press is only taken from
+  // a press on the page, never from a button held on the way in.
   function OnMouseMove(e) {
     if (!canvas || page.ended) return;
     var p = PagePoint(e);
     page.events.push([MOVE, p[0], p[1]]);
+    SetButtons(buttons & e.buttons, null);
   }
 
+  // The event's own button decides its own transition (a synthetic event may
+  // carry no buttons field); the other held buttons come from the event. A
+  // press of a button still counted as held first releases it: its release
+  // was lost, and the program must see this press as one.
   function OnMouseButton(e, down) {
     if (!canvas) return;
     if (down) {
@@ -81,12 +106,23 @@ var ventarisPage = (function () {
       if (e.target === canvas) e.preventDefault();  // no text selection, no focus move
     }
     var bit = ButtonBit(e.button);
-    if (bit === 0 || page.ended) return;
-    buttons = down ? (buttons | bit) : (buttons & ~bit);
-    var p = PagePoint(e);
-    page.events.push([MOVE, p[0], p[1]]);
-    page.events.push([BUTTONS, buttons, 0]);
+    if (bit === 0) return;
+    var others = buttons & e.buttons & ~bit;
+    if (down && (buttons & bit) !== 0) SetButtons(others, e);
+    SetButtons(down ? others | bit : others, e);
   }
+
+  // The pointer left the browser window: with no button down, nothing is
+  // held any longer (a drag that goes on outside keeps its button, as the
+  // browser still reports its release).
+  function OnMouseOut(e) {
+    if (e.relatedTarget === null) SetButtons(buttons & e.buttons, null);
+  }
+
+  // The page lost the keyboard and the mouse to another window or tab: their
+  // releases go there, so every button counts as released now. Keys need no
+  // such care, as the page takes a key when it goes down and holds none.
+  function ReleaseAll() { SetButtons(0, null); }
 
   // The largest 4:3 box that fits the window, centred; the canvas keeps its
   // 640 x 350 pixels and the browser scales them without smoothing.
@@ -197,12 +233,17 @@ var ventarisPage = (function () {
   window.addEventListener('mousemove', OnMouseMove);
   window.addEventListener('mousedown', function (e) { OnMouseButton(e, true); });
   window.addEventListener('mouseup', function (e) { OnMouseButton(e, false); });
+  window.addEventListener('mouseout', OnMouseOut);
+  window.addEventListener('blur', ReleaseAll);
+  document.addEventListener('visibilitychange', function () { if (document.hidden) ReleaseAll(); });
+  // A right click anywhere on the page (the black bars too) is the program's:
+  // the browser's menu would take the release.
+  window.addEventListener('contextmenu', function (e) { if (!page.ended) e.preventDefault(); });
   window.addEventListener('resize', PlaceCanvas);
   function Install() {
     canvas = document.getElementById('screen');
     PlaceCanvas();
     page.setCursor(page.cursorShown);
-    canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
     window.focus();
   }
   if (document.readyState === 'loading') {

@@ -1,6 +1,6 @@
 // The window backend: opening the SDL window, presenting the visual page
-// stretched to 4:3, pacing flips to 60 Hz, and the polling rule that keeps an
-// idle program from burning a core (a poll that finds nothing yields).
+// stretched to 4:3, pacing flips to 60 Hz, and the sleeps and clock of the
+// polling pace that keeps an idle program from burning a core.
 #include "platform/sdl/Window.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/InputFeed.h"
+#include "platform/PollPace.h"
 #include "platform/sdl/WindowState.h"
 
 WindowState windowState;
@@ -85,45 +86,24 @@ void ShowPagedVisualPage() {
   PresentVisualPage();
 }
 
-// A poll that finds nothing owes a yield of idleYieldMicros; after a second
-// without input twice as much, since 2 ms more latency go unnoticed. The owed
-// time is not slept pass by pass: a polling loop's passes take microseconds, and
-// what an idle wait costs is its wake-ups. It is slept off once it reaches
-// yieldChunk, in a wait that an event ends at once, so that a key is answered
-// without delay. Time the program spent elsewhere since the last poll (drawing,
-// stepping, pacing its flips) pays for what it owes, so that an animation that
-// polls once a frame is never held up. A field cursor that blinks after a
-// count of passes thus keeps its rate, while the window wakes about a hundred
-// times a second instead of thousands.
-constexpr auto quietAfter = std::chrono::seconds(1);
-constexpr auto yieldChunk = std::chrono::milliseconds(16);
-
-void WaitOwedTime() {
-  WindowState& s = windowState;
-  auto wait = std::min<WindowClock::duration>(s.owedYield, yieldChunk);
-  WindowClock::time_point start = WindowClock::now();
-  int ms = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait).count());
-  bool input = WaitWindowEvents(ms);
-  WindowClock::time_point end = WindowClock::now();
-  s.lastPump = end;
-  if (input) {
-    s.lastInput = end;
-    s.owedYield = WindowClock::duration::zero();  // the program answers now
-  } else {
-    s.owedYield = std::max(WindowClock::duration::zero(), s.owedYield - (end - start));
-  }
-  PresentIfChanged();
+// A poll that finds nothing yields as the polling pace (platform/PollPace.h)
+// says. The owed time is slept in a wait that an event ends at once, so that a
+// key is answered without delay.
+int64_t WindowMicros() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(WindowClock::now().time_since_epoch()).count();
 }
 
 void Yield() {
   WindowState& s = windowState;
-  int micros = idleYieldMicros;
-  WindowClock::time_point now = WindowClock::now();
-  if (micros >= 1000 && now - s.lastInput > quietAfter) micros *= 2;
-  s.owedYield += std::chrono::microseconds(micros) - (now - s.lastYield);
-  if (s.owedYield < WindowClock::duration::zero()) s.owedYield = WindowClock::duration::zero();
-  if (s.owedYield >= yieldChunk) WaitOwedTime();
-  s.lastYield = WindowClock::now();
+  int64_t sleep = PaceIdlePoll(s.pace, WindowMicros(), idleYieldMicros);
+  if (sleep == 0) return;
+  int64_t start = WindowMicros();
+  bool input = WaitWindowEvents(static_cast<int>((sleep + 999) / 1000));
+  int64_t end = WindowMicros();
+  PaceSlept(s.pace, start, end);
+  s.lastPump = WindowClock::now();
+  if (input) PaceInput(s.pace, end);
+  PresentIfChanged();
 }
 
 // Events are taken at most every pumpInterval while polling: a poll of the
@@ -135,7 +115,7 @@ void PumpWhenDue() {
   WindowClock::time_point now = WindowClock::now();
   if (now - windowState.lastPump < pumpInterval) return;
   windowState.lastPump = now;
-  if (PumpWindowEvents()) windowState.lastInput = now;
+  if (PumpWindowEvents()) PaceInput(windowState.pace, WindowMicros());
   PresentIfChanged();
 }
 

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "platform/PollPace.h"
+
 using WindowClock = std::chrono::steady_clock;
 
 struct WindowState {
@@ -25,11 +27,8 @@ struct WindowState {
   WindowClock::time_point lastPresent{};
   WindowClock::time_point lastFlip{};
   WindowClock::time_point lastPump{};
-  WindowClock::time_point lastInput{};  // the last pump that brought a key or a click
   bool keyPollYielded = false;  // a key poll yielded since the last mouse read
-  // Idle yields are owed per polling pass and slept off in longer waits.
-  WindowClock::duration owedYield{};
-  WindowClock::time_point lastYield{};
+  PollPace pace;                // the idle polls' yields, owed and slept
   uint16_t buttons = 0;         // buttons held, from the events
   int mouseX = 0, mouseY = 0;   // in screen pixels
   bool dropNextText = false;    // the text event an Alt+letter key also sends

@@ -1,9 +1,9 @@
 // The browser backend: the table of procedures, the pacing of page flips at
-// 60 Hz, and the idle rule. The program polls in loops as it does in the
-// window; each poll that finds nothing owes the small yield the window would
-// sleep, and the owed time is slept in slices of at least a browser timer's
-// resolution (about 4 ms), so that the blink and the beep keep their pace while
-// the page's thread stays mostly idle.
+// 60 Hz, and the sleeps and clock of the polling pace (platform/PollPace.h).
+// The program polls in loops as it does in the window; the owed yields are
+// slept through emscripten_sleep, a browser timer, which also gives the browser
+// its turn, so that the canvas is painted and events come in while the page's
+// thread stays mostly idle.
 #include "platform/web/Web.h"
 
 #include <emscripten.h>
@@ -16,6 +16,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/InputFeed.h"
+#include "platform/PollPace.h"
 #include "platform/web/WebBridge.h"
 #include "platform/web/WebState.h"
 
@@ -23,13 +24,11 @@ WebState webState;
 
 namespace {
 
-constexpr double sliceMs = 4;       // the shortest sleep a browser timer keeps
-constexpr double quietSliceMs = 8;  // after a second without input
-constexpr double quietAfterMs = 1000;
-
 // Hands the thread to the browser for about ms milliseconds (at least one turn
 // of its event loop, so that the canvas is painted and events come in).
 void Sleep(double ms) { emscripten_sleep(static_cast<unsigned>(std::max(0.0, std::floor(ms)))); }
+
+int64_t PageMicros() { return static_cast<int64_t>(PageMillis() * 1000); }
 
 void TakeEvent(int kind, int a, int b) {
   switch (kind) {
@@ -56,7 +55,7 @@ void TakeEvents() {
     input = input || kind != webMove;
   }
   double now = PageMillis();
-  if (input) webState.lastInput = now;
+  if (input) PaceInput(webState.pace, PageMicros());
   if (any) {
     webState.lastActivity = now;
     webState.quietPolls = 0;
@@ -65,23 +64,14 @@ void TakeEvents() {
   }
 }
 
-// One poll's yield: after a second without input it counts double, as in the
-// window. The owed time is slept once it reaches a slice; a sleep that ran
-// long is paid back by the next polls, but never by more than a slice, so that
-// a throttled background tab does not make the program spin afterwards.
-void Owe(int micros) {
-  if (micros <= 0) return;
-  double now = PageMillis();
-  bool quiet = now - webState.lastInput > quietAfterMs;
-  double ms = micros / 1000.0;
-  if (quiet && micros >= 1000) ms *= 2;
-  webState.owedMs += ms;
-  double slice = quiet ? quietSliceMs : sliceMs;
-  if (webState.owedMs < slice) return;
+// One poll's yield: the page is shown as it is before the thread sleeps.
+void Yield() {
+  int64_t sleep = PaceIdlePoll(webState.pace, PageMicros(), idleYieldMicros);
+  if (sleep == 0) return;
   PresentWebPageIfChanged();
-  Sleep(webState.owedMs);
-  webState.owedMs -= PageMillis() - now;
-  webState.owedMs = std::max(webState.owedMs, -slice);
+  int64_t start = PageMicros();
+  Sleep(static_cast<double>(sleep) / 1000);
+  PaceSlept(webState.pace, start, PageMicros());
 }
 
 bool OpenDisplay(std::string&) {
@@ -109,14 +99,14 @@ void ShowPagedVisualPage() {
 // A key poll yields, then takes the events; the mouse read that follows it in
 // the same polling pass does not yield again, a mouse read on its own does.
 void PollKeys(bool) {
-  Owe(idleYieldMicros);
+  Yield();
   webState.keyPollYielded = true;
   TakeEvents();
   PresentWebPageIfChanged();
 }
 
 void PollMouse() {
-  if (!webState.keyPollYielded) Owe(idleYieldMicros);
+  if (!webState.keyPollYielded) Yield();
   webState.keyPollYielded = false;
   TakeEvents();
   PresentWebPageIfChanged();

@@ -2,16 +2,17 @@
 // Shared state of the browser backend's files.
 #include <cstdint>
 
+#include "platform/PollPace.h"
+
 struct WebState {
   int presentedPage = -1;
   uint32_t presentedVersion = 0;
   bool mustPresent = true;
   double lastPresent = -1e9;  // ms of the page clock
   double lastFlip = -1e9;
-  double lastInput = 0;       // the last event that brought a key or a click
   double lastActivity = 0;    // the last input event taken or page flip
   uint32_t quietPolls = 0;    // polls since lastActivity
-  double owedMs = 0;          // idle yields asked for and not yet slept
+  PollPace pace;              // the idle polls' yields, owed and slept
   bool keyPollYielded = false;
   int mouseX = 0, mouseY = 0;
 };
