@@ -193,15 +193,19 @@ var ventarisPage = (function () {
     if (canvas) canvas.style.cursor = shown ? 'default' : 'none';
   };
 
-  // The 640 x 350 RGBA picture the program built in its memory.
-  var image = null;
-  page.present = function (pixels) {
+  // The 640 x 350 RGBA picture the program keeps in its memory, of which only
+  // the rectangles that changed are put on the canvas (left, top, width,
+  // height each); the rest of the canvas already shows what it holds.
+  var image = null, context = null;
+  page.present = function (pixels, rects) {
     if (!canvas) return;
-    var context = canvas.getContext('2d');
-    if (image === null || image.data.buffer !== pixels.buffer) {
+    if (context === null) context = canvas.getContext('2d', { alpha: false, desynchronized: true });
+    if (image === null || image.data.buffer !== pixels.buffer || image.data.byteOffset !== pixels.byteOffset) {
       image = new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, 640 * 350 * 4), 640, 350);
     }
-    context.putImageData(image, 0, 0);
+    for (var i = 0; i + 3 < rects.length; i += 4) {
+      context.putImageData(image, 0, 0, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
+    }
     page.presentCount++;
     if (page.firstContentMs === null && pixels.some(function (v, i) { return v !== 0 && (i & 3) !== 3; })) {
       page.firstContentMs = performance.now();

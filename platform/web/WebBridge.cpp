@@ -16,8 +16,8 @@ EM_JS(int, JsNextEvent, (int* a, int* b), {
   return e[0];
 });
 EM_JS(int, JsEventsPending, (), { return ventarisPage.events.length > 0 ? 1 : 0; });
-EM_JS(void, JsPresent, (const uint32_t* rgba), {
-  ventarisPage.present(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4));
+EM_JS(void, JsPresent, (const uint32_t* rgba, const int32_t* rects, int count), {
+  ventarisPage.present(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4), HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * count));
 });
 EM_JS(void, JsStartTone, (int hz), { ventarisPage.startTone(hz); });
 EM_JS(void, JsStopTone, (), { ventarisPage.stopTone(); });
@@ -32,13 +32,14 @@ EM_JS(void, JsWrite, (const char* text, int length), {
   ventarisPage.write(UTF8ToString(text, length));
 });
 EM_JS(void, JsEnd, (), { ventarisPage.end(); });
+
 // NOLINTEND
 
 }  // namespace
 
 int NextPageEvent(int& a, int& b) { return JsNextEvent(&a, &b); }
 bool PageEventsPending() { return JsEventsPending() != 0; }
-void PresentPixels(const uint32_t* rgba) { JsPresent(rgba); }
+void PresentPixels(const uint32_t* rgba, const int32_t* rects, int count) { JsPresent(rgba, rects, count); }
 void PageStartTone(int hz) { JsStartTone(hz); }
 void PageStopTone() { JsStopTone(); }
 void PageSetCursor(bool shown) { JsSetCursor(shown ? 1 : 0); }

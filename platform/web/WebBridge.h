@@ -9,7 +9,9 @@ enum WebEventKind { webNoEvent = 0, webKey = 1, webExtendedKey = 2, webMove = 3,
 // Takes the oldest page event; webNoEvent when there is none.
 int NextPageEvent(int& a, int& b);
 bool PageEventsPending();
-void PresentPixels(const uint32_t* rgba);  // 640 x 350, four bytes a pixel
+// Puts count rectangles (left, top, width, height each) of the 640 x 350
+// picture of four bytes a pixel on the canvas; the rest of it stays.
+void PresentPixels(const uint32_t* rgba, const int32_t* rects, int count);
 void PageStartTone(int hz);
 void PageStopTone();
 void PageSetCursor(bool shown);
