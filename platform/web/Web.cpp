@@ -132,7 +132,7 @@ void IgnoreControl(std::string_view) {}
 const PlatformBackend webBackend = {
     OpenDisplay,    CloseDisplay,     ShowPagedVisualPage, PollKeys,      PollMouse,
     MouseAvailable, SetCursorVisible, PageStartTone,       PageStopTone,  DelayWeb,
-    PageDate,       PageWrite,        IgnoreControl,
+    PageDate,       PageWrite,        IgnoreControl,       PageAnnounce,
 };
 
 }  // namespace

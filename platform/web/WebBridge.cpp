@@ -32,7 +32,9 @@ EM_JS(void, JsWrite, (const char* text, int length), {
   ventarisPage.write(UTF8ToString(text, length));
 });
 EM_JS(void, JsEnd, (), { ventarisPage.end(); });
-
+EM_JS(void, JsAnnounce, (int kind, const char* text, int length, const char* value, int valueLength), {
+  ventarisPage.announce(kind, UTF8ToString(text, length), UTF8ToString(value, valueLength));
+});
 // NOLINTEND
 
 }  // namespace
@@ -58,4 +60,9 @@ void PageWrite(std::string_view text, bool endLine) {
 }
 
 void PageEnd() { JsEnd(); }
+
+void PageAnnounce(AnnounceKind kind, std::string_view text, std::string_view value) {
+  JsAnnounce(static_cast<int>(kind), text.data(), static_cast<int>(text.size()), value.data(),
+             static_cast<int>(value.size()));
+}
 double PageMillis() { return emscripten_get_now(); }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/Announce.h"
+
 // Kinds of page events, as the page's script numbers them.
 enum WebEventKind { webNoEvent = 0, webKey = 1, webExtendedKey = 2, webMove = 3, webButtons = 4 };
 
@@ -18,4 +20,6 @@ void PageSetCursor(bool shown);
 void PageDate(uint16_t& year, uint16_t& month, uint16_t& day);
 void PageWrite(std::string_view text, bool endLine);
 void PageEnd();
+// Hands words for a screen reader to the page's labels and live region.
+void PageAnnounce(AnnounceKind kind, std::string_view text, std::string_view value);
 double PageMillis();
