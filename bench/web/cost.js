@@ -44,8 +44,8 @@ const Note = (what) => process.stderr.write(`measuring ${what}\n`);
 const clockTicks = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
 let profile = '';  // the browser's profile folder, which its command line names
 
-// The user and system time, in seconds, of the browser's processes: the one
-// whose command line names the profile and every process below it.
+// The user and system time, in seconds, of each of the browser's processes (the
+// one whose command line names the profile and every process below it), by pid.
 function ChromiumSeconds() {
   const processes = new Map();
   for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
@@ -63,9 +63,15 @@ function ChromiumSeconds() {
       if (!ours.has(pid) && ours.has(p.parent)) { ours.add(pid); grew = true; }
     }
   }
-  let ticks = 0;
-  for (const pid of ours) ticks += processes.get(pid).ticks;
-  return ticks / clockTicks;
+  return new Map([...ours].map((pid) => [pid, processes.get(pid).ticks / clockTicks]));
+}
+
+// What the processes alive at both readings took between them (a page's
+// renderer that ended meanwhile took its time with it).
+function SecondsBetween(a, b) {
+  let sum = 0;
+  for (const [pid, seconds] of b) if (a.has(pid)) sum += seconds - a.get(pid);
+  return sum;
 }
 
 // The renderer's busy share of its main thread over the given seconds, and
@@ -81,7 +87,7 @@ async function Measure(page, cdp) {
   await page.waitForTimeout(seconds * 1000);
   const b = await sample();
   const wall = (b.now - a.now) / 1000;
-  return { busy: 100 * (b.task - a.task) / wall, fps: (b.frames - a.frames) / wall, all: 100 * (b.all - a.all) / wall };
+  return { busy: 100 * (b.task - a.task) / wall, fps: (b.frames - a.frames) / wall, all: 100 * SecondsBetween(a.all, b.all) / wall };
 }
 
 async function OpenProgram(browser, url) {
