@@ -49,8 +49,8 @@ var ventarisPage = (function () {
   }
 
   // Whether an element is one of the page's own controls (page-around.js): a
-  // control that has the keyboard (a screen reader or an access key took it
-  // there) keeps its keys, Escape hands them back to the program.
+  // control that has the keyboard (a screen reader took it there) keeps its
+  // keys, Escape hands them back to the program.
   function InControls(element) {
     return !!(element && element.closest && element.closest('#bar'));
   }
@@ -173,8 +173,10 @@ var ventarisPage = (function () {
     page.events.push([MOVE, p[0], p[1]]);
   }
 
+  // A finger lifted is what lets a page start its sound (a finger put down is not).
   function OnPointerUp(e) {
     if (e.pointerId !== touchPointer) return;
+    ResumeAudio();
     lastTouchMs = performance.now();
     touchPointer = null;
     SetButtons(buttons & ~1, e);

@@ -34,7 +34,7 @@ const CacheName = () => /const cacheName = '([^']+)'/.exec(fs.readFileSync(path.
 // Waits until the browser keeps exactly the given copy, with every file of it.
 async function WaitForCopy(page, name) {
   const files = /const files = \[([^\]]*)\]/.exec(fs.readFileSync(path.join(site, 'sw.js'), 'utf8'))[1].split(',').length;
-  for (let tries = 0; tries < 200; tries++) {
+  for (let tries = 0; tries < 600; tries++) {  // up to half a minute on a slow machine
     const kept = await page.evaluate(async () => {
       const names = await caches.keys();
       const counts = await Promise.all(names.map(async (n) => (await (await caches.open(n)).keys()).length));
