@@ -84,15 +84,15 @@
   // icon (SVG markup or a short text), accessKey (a letter) and action. The
   // pointer never takes the keyboard from the program; after the action the
   // program has it again. Returns the button.
-  page.addButton = function (spec) {
+  page.addButton = function (control) {
     var b = document.createElement('button');
     b.type = 'button';
-    b.innerHTML = spec.icon;
-    if (spec.accessKey) b.accessKey = spec.accessKey;
-    SetLabel(b, spec.label);
+    b.innerHTML = control.icon;
+    if (control.accessKey) b.accessKey = control.accessKey;
+    SetLabel(b, control.label);
     b.addEventListener('mousedown', function (e) { e.preventDefault(); });
     b.addEventListener('click', function () {
-      spec.action(b);
+      control.action(b);
       page.focusScreen();
     });
     bar.appendChild(b);
