@@ -193,9 +193,14 @@ void ForgetStoredForces() { pullsForCount = 0; }
 
 // Velocity-Verlet step of r'' = F(r) / m for points 2..N+1 (kick, drift, force, kick):
 //   v_half = v + a(r) dt/2,  r' = r + v_half dt,  v' = v_half + a(r') dt/2.
-// It is symplectic: it keeps a slightly shifted energy for ever instead of
-// feeding every mode a little each step, and needs one force evaluation a step
-// (the end forces of one step are the start forces of the next). accX/accY keep
+// It is symplectic: closed by a fixed or free end, the string keeps a slightly
+// shifted energy for ever instead of feeding every mode a little each step.
+// An absorbing end is no part of that: its copy of point N, a crossing time
+// late, feeds the highest modes a little once the step nears the method's
+// limit, so there a run still grows (the template string from dt 0.366 s,
+// omega_max dt = 1.79; at dt 0.37 s it is reported at 7,549 s). The step needs
+// one force evaluation (the end forces of one step are the start forces of
+// the next, but for the absorbing end's last spring). accX/accY keep
 // a(r), the acceleration at the start of the step. The force at the end sees
 // the driven end at its place for the step's time; it is then stored there, so
 // its velocity is the finite difference of the pulse over one step. Point N+1
