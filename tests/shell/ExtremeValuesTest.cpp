@@ -128,7 +128,8 @@ std::string RunDataCase(const DataCase& c) {
                                            : CheckStringData(v[1], v[2], v[3], v[4], v[5], v[6]);
   if (letters != 0) verdict.message = " INPUT SCREEN ERROR: Letters in Numeric field " + NumToStr(letters, 2, 0) + " ";
   if (verdict.ok) {
-    if (!(leftMass == v[2] && rightMass == v[3] && dt == std::fabs(v[6]) && pulseDuration == v[5]))
+    if (!(leftMass == v[2] && rightMass == v[3] && pulseAmplitude == v[4] / 1000 && pulseDuration == v[5] &&
+          dt == std::fabs(v[6])))
       wrong << "accepted values not stored; ";
     if (!RecordedTones().empty()) wrong << "a beep on accepted values; ";
   } else {
@@ -136,6 +137,11 @@ std::string RunDataCase(const DataCase& c) {
     if (!shown) wrong << shown.message() << "; ";
     if (RecordedTones().size() != 1) wrong << RecordedTones().size() << " beeps on a refusal; ";
     if (verdict.message.size() > 80) wrong << "message longer than 80 characters; ";
+    size_t at = verdict.message.find("at least ");
+    if (at != std::string::npos) {
+      std::string named = verdict.message.substr(at + 9, verdict.message.find(' ', at + 9) - (at + 9));
+      if (named.size() > 5) wrong << "the named step " << named << " does not fit its field; ";
+    }
   }
   return wrong.str();
 }
