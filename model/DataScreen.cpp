@@ -3,7 +3,9 @@
 // model's units (amplitude mm -> m), and start a new run on a new graph layout.
 #include "model/DataScreen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "display/GraphScreen.h"
 #include "model/Derivation.h"
@@ -65,8 +67,19 @@ int16_t RefusedField(const DataEntries& entries) {
   return verdict.field;
 }
 
+// The number of masses field shows the number the run uses when that is not
+// what was typed (above 50 cut to 50, a fraction truncated), so the screen,
+// when next opened, tells the string as it is. The field keeps its width.
+void ShowMassCountInUse(Real typed) {
+  if (typed == massCount) return;
+  std::string& text = dataScreen.element[massCountField].text;
+  std::string shown = NumToStr(massCount, 0, 0);
+  shown.resize(std::max(text.size(), shown.size()), ' ');
+  text = shown;
+}
+
 // Stores the accepted entries in SI units. A number of masses above the largest
-// string is cut without a message (the screen keeps the typed number).
+// string is cut without a message.
 void StoreEntries(const DataEntries& entries) {
   const Real* e = entries.entry;
   leftMass = e[leftMassField];
@@ -78,6 +91,7 @@ void StoreEntries(const DataEntries& entries) {
   if (massCount > maxMasses) {
     massCount = maxMasses;
   }
+  ShowMassCountInUse(e[massCountField]);
 }
 
 // A new run on the accepted entries: the string derived from them, time 0, and

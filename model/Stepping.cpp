@@ -107,7 +107,11 @@ void ComputeForces(const PointArray& xs, const PointArray& ys, PointArray& fx, P
 // Both force evaluations see the driven end at its place for the step's time
 // (the half-step keeps its stored position, so its velocity is the same too).
 // accX/accY keep a0, the acceleration at the start of the step. Point N+1 feels
-// no force here (it moves on at its velocity; Step then sets it from the ring).
+// no force here: it moves on at its velocity, and Step then sets it. That
+// drift already puts a reflecting end where it belongs at the half step, so it
+// is not placed again: a fixed end rests at (20 m, 0) with no velocity, and a
+// free end starts the step level with point N and with point N's velocity, so
+// its half-step place is point N's height to the last bit.
 // Last, the driven end is stored at its current place, so the next step's
 // velocity of point 1 is the finite difference of the pulse over one step.
 void MidpointStep() {
@@ -126,7 +130,6 @@ void MidpointStep() {
   }
   xHalf[1] = posX[1];
   yHalf[1] = posY[1];
-  PlaceReflectingEnd(xHalf, yHalf, n);
   SpringForces(xHalf, yHalf, fx1, fy1, y1);
   for (int i = 2; i <= n + 1; ++i) {
     velX[i] += fx1[i] * inverseMass[i] * dt;
@@ -154,15 +157,18 @@ void AllSpringPulls(int16_t n, Real y1) {
   pullsForCount = n;
 }
 
-// Between two steps the ends were moved: the driven end stored at its place
-// and the far end set anew. Only the first and the last spring need their pull
-// again; the others were worked out on the positions as they stand.
-void RefreshEndPulls(int16_t n) {
+// Between two steps only the far end moved where the last pulls did not see
+// it: an absorbing end is set from the ring after them, a crossing time late,
+// where its drift had put it for the pulls. So spring N's pull is worked out
+// again. The driven end is stored exactly where the last pulls had it, and a
+// fixed or free end is set where the step had already placed it for them, so
+// spring 1 and the others keep their pulls. A run's first step, or a new
+// number of masses, works out every pull.
+void RefreshFarEndPull(int16_t n) {
   if (pullsForCount != n) {
     AllSpringPulls(n, posY[1]);
     return;
   }
-  SpringPull(1, 0, posY[1], posX[2], posY[2], pullX[1], pullY[1]);
   SpringPull(n, posX[n], posY[n], posX[n + 1], posY[n + 1], pullX[n], pullY[n]);
 }
 
@@ -187,9 +193,14 @@ void ForgetStoredForces() { pullsForCount = 0; }
 
 // Velocity-Verlet step of r'' = F(r) / m for points 2..N+1 (kick, drift, force, kick):
 //   v_half = v + a(r) dt/2,  r' = r + v_half dt,  v' = v_half + a(r') dt/2.
-// It is symplectic: it keeps a slightly shifted energy for ever instead of
-// feeding every mode a little each step, and needs one force evaluation a step
-// (the end forces of one step are the start forces of the next). accX/accY keep
+// It is symplectic: closed by a fixed or free end, the string keeps a slightly
+// shifted energy for ever instead of feeding every mode a little each step.
+// An absorbing end is no part of that: its copy of point N, a crossing time
+// late, feeds the highest modes a little once the step nears the method's
+// limit, so there a run still grows (the template string from dt 0.366 s,
+// omega_max dt = 1.79; at dt 0.37 s it is reported at 7,549 s). The step needs
+// one force evaluation (the end forces of one step are the start forces of
+// the next, but for the absorbing end's last spring). accX/accY keep
 // a(r), the acceleration at the start of the step. The force at the end sees
 // the driven end at its place for the step's time; it is then stored there, so
 // its velocity is the finite difference of the pulse over one step. Point N+1
@@ -198,13 +209,18 @@ void VerletStep() {
   int16_t n = ActiveMassCount();
   accX[1] = accY[1] = 0;
   accX[n + 1] = accY[n + 1] = 0;
-  RefreshEndPulls(n);
+  RefreshFarEndPull(n);
   for (int i = 2; i <= n + 1; ++i) inverseMass[i] = InverseMass(masses[i]);
   HalfKick(n, true);
   for (int i = 2; i <= n + 1; ++i) {
     posX[i] += velX[i] * dt;
     posY[i] += velY[i] * dt;
   }
+  // A free end drifted at the velocity point N had at the end of the last
+  // step, but point N has since had half a kick: the ring is put level with
+  // point N again, or the last spring would pull point N across the string
+  // (at dt 0.3 the template string's energy would then wander by 80 %). A
+  // fixed end drifted at no velocity and stays.
   PlaceReflectingEnd(posX, posY, n);
   Real y1 = MoveDrivenEnd(posX, posY, simTime);
   AllSpringPulls(n, y1);

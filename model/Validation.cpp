@@ -17,58 +17,85 @@ bool LagFits(Real tCross, Real step) { return tCross / step <= ringMaxLag; }
 
 constexpr size_t timeStepFieldWidth = 5;  // characters of the data screen's field
 
-// The tightest usable step found so far among the texts tried.
-struct StepChoice {
-  std::string text;
-  Real value = INFINITY;
-};
-
-// Takes text when it fits the field, is usable, and is smaller than the choice so far.
-void Consider(StepChoice& choice, std::string text, Real tCross) {
-  if (text.size() > timeStepFieldWidth) return;
+// Whether a text fits the time step's field and, read back as the screen reads
+// it, is a step whose far-end lag fits the ring.
+bool Usable(const std::string& text, Real tCross) {
+  if (text.empty() || text.size() > timeStepFieldWidth) return false;
   Real value = std::strtod(text.c_str(), nullptr);
-  if (!LagFits(tCross, value) || !(value < choice.value)) return;
-  choice.text = std::move(text);
-  choice.value = value;
+  return value > 0 && LagFits(tCross, value);
 }
 
-// Fixed-point texts with 0 to 4 decimals, a leading "0" dropped where that
-// makes room (".0011"): the first one at or above `least`, and the next.
-void ConsiderFixed(StepChoice& choice, Real least, Real tCross) {
+// The multiple of 10^-decimals at or above least, written with that many
+// decimals and a leading "0" dropped (".0011"). The division may round the
+// multiple one short of least: the next multiple is then taken.
+std::string PlainDecimal(Real least, int decimals, Real tCross) {
+  const Real unit = std::pow(10.0, -decimals);
+  const Real first = std::ceil(least / unit - 1e-9);
+  std::string text;
+  for (Real steps : {first, first + 1}) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, steps * unit);
+    text = buffer[0] == '0' && buffer[1] == '.' ? buffer + 1 : buffer;
+    if (Usable(text, tCross)) return text;
+  }
+  return "";
+}
+
+// The tightest plain decimal the field can hold at or above least, "" when
+// none can (least above 99999 s). Five characters hold ".dddd", "d.ddd",
+// "dd.dd" ... "ddddd": each count of decimals is tried once.
+std::string SmallestPlainDecimal(Real least, Real tCross) {
+  constexpr Real largestPlain = 99999;
+  if (!(least <= largestPlain)) return "";
+  std::string best;
+  Real bestValue = INFINITY;
   for (int decimals = 0; decimals <= 4; ++decimals) {
-    const Real unit = std::pow(10.0, -decimals);
-    const Real first = std::ceil(least / unit - 1e-9);
-    for (Real steps = first; steps <= first + 1; steps += 1) {
-      char text[32];
-      std::snprintf(text, sizeof text, "%.*f", decimals, steps * unit);
-      Consider(choice, text[0] == '0' && text[1] == '.' ? text + 1 : text, tCross);
+    std::string text = PlainDecimal(least, decimals, tCross);
+    if (text.empty()) continue;
+    Real value = std::strtod(text.c_str(), nullptr);
+    if (value < bestValue) {
+      best = std::move(text);
+      bestValue = value;
     }
   }
+  return best;
 }
 
-// Digits times a power of ten ("15e-6"), for steps too small for four decimals.
-void ConsiderExponent(StepChoice& choice, Real least, Real tCross) {
-  const int top = TruncToInt16(std::floor(std::log10(least)));
-  for (int exponent = top - 1; exponent <= top; ++exponent) {
-    const Real first = std::ceil(least / std::pow(10.0, exponent) - 1e-9);
-    for (Real digits = first; digits <= first + 1; digits += 1) {
-      char text[32];
-      std::snprintf(text, sizeof text, "%.0fe%d", digits, exponent);
-      Consider(choice, text, tCross);
+// One digit times a power of ten at or above least ("3e-5", "4e12"), for steps
+// below the field's four decimals or above its five digits. The digit and the
+// power follow from log10 directly; the smallest such text that fits five
+// characters is "1e-99", which serves every step below it.
+std::string PowerOfTenText(Real least, Real tCross) {
+  constexpr int smallestExponent = -99;
+  const std::string floorText = "1e" + std::to_string(smallestExponent);
+  if (!(least > std::pow(10.0, smallestExponent))) return floorText;
+  int exponent = TruncToInt16(std::floor(std::log10(least)));
+  Real digit = std::ceil(least / std::pow(10.0, exponent) - 1e-9);
+  for (int tries = 0; tries < 2; ++tries) {
+    if (digit > 9) {
+      digit = 1;
+      ++exponent;
     }
+    std::string text = std::to_string(static_cast<int>(digit)) + "e" + std::to_string(exponent);
+    if (Usable(text, tCross)) return text;
+    digit += 1;  // the division rounded the digit one short
   }
+  return "1e" + std::to_string(exponent + 1);
 }
 
-// The smallest usable time step, tCross / 400, rounded up to the tightest text
-// that the time step's five-character field can hold (0.002, .0011, 15e-6).
-// Each text is read back and checked, so a user who types it gets a string the
-// model accepts.
+// The smallest usable time step, tCross / 400, rounded up to a text that the
+// time step's five-character field can hold: a plain decimal (0.002, .0011)
+// wherever one reaches it, else one digit and a power of ten. Every text is
+// read back and checked, so a user who types it gets a string the model
+// accepts. Nothing here counts: each candidate is computed at once, so no
+// value of tCross can make the search run long.
 std::string SmallestTimeStepText(Real tCross) {
   const Real least = tCross / ringMaxLag;
-  StepChoice choice;
-  ConsiderFixed(choice, least, tCross);
-  ConsiderExponent(choice, least, tCross);
-  return choice.text;
+  std::string plain = SmallestPlainDecimal(least, tCross);
+  std::string power = PowerOfTenText(least, tCross);
+  if (plain.empty()) return power;
+  bool powerTighter = std::strtod(power.c_str(), nullptr) < std::strtod(plain.c_str(), nullptr);
+  return powerTighter ? power : plain;
 }
 
 }  // namespace

@@ -235,9 +235,10 @@ Real LargestDisplacement() {
 // step multiplies each mode's energy by about 1 + (omega dt)^4 / 4 a step; the
 // velocity-Verlet step is symplectic and keeps a slightly shifted energy, so the
 // leftover only wanders. Over 10^5 steps at dt 0.05 (5000 s) Verlet's largest
-// displacement stays within ten times its level at 40 s. Measured: Verlet
-// 2.0e-3 A at 40 s and never more after it (no growth); the midpoint step from
-// 1.6e-3 A at 40 s to 1.3e14 A by 5000 s, a growth of about 8e16.
+// displacement stays within ten times its level at 40 s, and the midpoint
+// step's grows more than a millionfold. Measured: Verlet 2.0e-3 A at 40 s and
+// never more after it (no growth); the midpoint step from 1.6e-3 A at 40 s to
+// 1.3e14 A by 5000 s, a growth of about 8e16.
 TEST(Physics, VerletLeavesTheResidualMotionBounded) {
   for (int16_t method : {midpointMethod, verletMethod}) {
     StartRun({30, 0.2, 0.2, 1.5, 2.0, 0.05}, method);
@@ -250,7 +251,9 @@ TEST(Physics, VerletLeavesTheResidualMotionBounded) {
     std::printf("%s: %.2e A at 40 s, largest after %.2e A\n", MethodName(method), level / pulseAmplitude,
                 largest / pulseAmplitude);
     if (method == verletMethod) {
-      EXPECT_LT(largest, 10 * level);
+      EXPECT_LT(largest, 10 * level) << "Verlet's residual grows";
+    } else {
+      EXPECT_GT(largest, 1e6 * level) << "the midpoint residual stays bounded";
     }
   }
 }
