@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "display/GraphRanges.h"
 #include "platform/Types.h"
 
 extern Real yTick;       // mm
@@ -23,7 +24,6 @@ constexpr int16_t energyScale = 6;
 constexpr int16_t timeAxisScale = 7;
 
 void SetUpGraphScreen();
-Real RoundRangeUp(Real& limit);
 void DrawGraphScreen();
 void DrawTimeGraphAxes(int16_t quantity);
 // The axis lines and tick marks of the cartoon, the energy graph and a time graph
