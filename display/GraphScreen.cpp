@@ -1,5 +1,6 @@
 // The graph screen: its viewports and scales (with the ranges of GraphRanges),
-// the axis texts, and the static frame drawn at the start of every animation.
+// the axis texts, the static frame drawn at the start of every animation, and
+// the time labels of each sweep of the time graphs.
 //
 //   viewport 1, 2  time graphs (plot type 2), side by side
 //   viewport 5     the string cartoon, along the bottom
@@ -89,16 +90,60 @@ void DrawEnergyFrame() {
 // The time a sample place stands for: a sample every displayEvery steps of dt.
 Real FrameTime() { return dt * displayEvery; }
 
-// Scale 7 is the quantity's scale with the sample places turned into seconds;
-// the time axis has 4 intervals, the quantity's too. Leaves scale 7 current.
+// The time at the left edge of the time graphs: a sweep spans 200 sample places,
+// and its first place holds the last sample of the sweep before.
+Real SweepStart() {
+  const Real frameTime = FrameTime();
+  const Real sweepTime = sampleCount * frameTime;
+  if (!std::isfinite(sweepTime) || sweepTime == 0) return 0;
+  const Real sweeps = std::round((simTime - (sampleIndex - 1) * frameTime) / sweepTime);
+  return std::isfinite(sweeps) && sweeps > 0 ? sweeps * sweepTime : 0;
+}
+
+// Scale 7 is the quantity's scale with the sample places turned into the
+// seconds of the current sweep; the time axis has 4 intervals, the quantity's
+// too. Leaves scale 7 current.
 void SelectTimeAxisScale(int16_t q, Real& timeTick, Real& quantityTick) {
   const Real frameTime = FrameTime();
+  const Real start = SweepStart();
   const ScaleRec& s = scales[q];
-  scales[timeAxisScale] = ScaleRec{s.xMin * frameTime, s.yMin, s.xMax * frameTime, s.yMax};
+  scales[timeAxisScale] = ScaleRec{start + s.xMin * frameTime, s.yMin, start + s.xMax * frameTime, s.yMax};
   SelectScale(timeAxisScale);
   const ScaleRec& t = scales[timeAxisScale];
   timeTick = (t.xMax - t.xMin) / 4;
   quantityTick = (s.yMax - s.yMin) / 4;
+}
+
+// The sweep whose times each page's time axes show (NaN: none yet).
+Real labelledSweep[2] = {NAN, NAN};
+
+void NoteLabelledSweep(int page) {
+  if (page == 0 || page == 1) labelledSweep[page] = SweepStart();
+}
+
+// Clears the strip below a time graph that holds its time labels (from 6 pixels
+// below the bottom edge) and its caption (centred d below it), as far left and
+// right as a label reaches beyond the viewport.
+void ClearTimeLabels(int16_t viewport) {
+  const ViewportRec& v = viewports[viewport];
+  const int reach = 3 * 8 * labelCharSize;
+  const int d = GetMaxX() / 30;
+  FullScreenViewport();
+  SetFillStyle(SolidFill, backgroundColor);
+  Bar(v.left - reach, v.bottom + 6, v.right + reach, v.bottom + d + 4 * labelCharSize);
+}
+
+// A new sweep's time labels under one time graph, in the frames' colour.
+void RelabelTimeAxis(int16_t viewport, int16_t curveType) {
+  ClearTimeLabels(viewport);
+  SetColor(frameColor);
+  SelectViewport(viewport);
+  const int16_t q = QuantityScale(curveType);
+  Real timeTick = 0, quantityTick = 0;
+  SelectTimeAxisScale(q, timeTick, quantityTick);
+  DrawXAxisLabels(scales[timeAxisScale].xMin, timeTick);
+  LabelBelow(scaleUnits[q].xName);
+  SelectScale(q);
 }
 
 }  // namespace
@@ -126,6 +171,8 @@ void SetUpGraphScreen() {
   FillAxisTexts();
 }
 
+// The screen drawn here is what every page shows once an animation has copied
+// it, so both pages' time labels are those of the current sweep.
 void DrawGraphScreen() {
   ClearScreen();
   SetColor(frameColor);
@@ -138,6 +185,8 @@ void DrawGraphScreen() {
     FillViewport(timeGraph2Viewport);
     DrawTimeGraphAxes(curveType2);
   }
+  NoteLabelledSweep(0);
+  NoteLabelledSweep(1);
 }
 
 // The time axis lies along the bottom edge, the quantity axis along the left.
@@ -149,6 +198,16 @@ void DrawTimeGraphAxes(int16_t quantity) {
   SelectScale(q);
   LabelBelow(scaleUnits[q].xName);
   LabelLeft(scaleUnits[q].yName);
+}
+
+void RelabelTimeAxesOfNewSweep() {
+  const int page = ActivePage();
+  if (page != 0 && page != 1) return;
+  const Real start = SweepStart();
+  if (labelledSweep[page] == start) return;
+  RelabelTimeAxis(timeGraph1Viewport, curveType1);
+  RelabelTimeAxis(timeGraph2Viewport, curveType2);
+  labelledSweep[page] = start;
 }
 
 void DrawCartoonAxisLines() {
@@ -176,6 +235,7 @@ void ResetDisplayState() {
     scaleNames[i] = {};
     scaleUnits[i] = {};
   }
+  labelledSweep[0] = labelledSweep[1] = NAN;
   drawingOnPageZero = true;
   stripHeapMark = 0;
   optionsScreen = InputScreen{};

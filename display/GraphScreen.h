@@ -26,6 +26,10 @@ constexpr int16_t timeAxisScale = 7;
 void SetUpGraphScreen();
 void DrawGraphScreen();
 void DrawTimeGraphAxes(int16_t quantity);
+// When the time graphs have begun a sweep whose times the active page's time
+// axes do not show yet, writes that sweep's time labels under both graphs (the
+// labels stand outside the viewports, so each page keeps its own).
+void RelabelTimeAxesOfNewSweep();
 // The axis lines and tick marks of the cartoon, the energy graph and a time graph
 // without their labels, which stand outside the viewports and outlast the clearing
 // of every frame; the frames draw them again into their cleared viewports, in the
