@@ -90,8 +90,10 @@ void DrawEnergyFrame() {
 // The time a sample place stands for: a sample every displayEvery steps of dt.
 Real FrameTime() { return dt * displayEvery; }
 
-// The time at the left edge of the time graphs: a sweep spans 200 sample places,
-// and its first place holds the last sample of the sweep before.
+}  // namespace
+
+// A sweep spans 200 sample places, and its first place holds the last sample of
+// the sweep before.
 Real SweepStart() {
   const Real frameTime = FrameTime();
   const Real sweepTime = sampleCount * frameTime;
@@ -99,6 +101,8 @@ Real SweepStart() {
   const Real sweeps = std::round((simTime - (sampleIndex - 1) * frameTime) / sweepTime);
   return std::isfinite(sweeps) && sweeps > 0 ? sweeps * sweepTime : 0;
 }
+
+namespace {
 
 // Scale 7 is the quantity's scale with the sample places turned into the
 // seconds of the current sweep; the time axis has 4 intervals, the quantity's

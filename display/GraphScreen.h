@@ -30,6 +30,9 @@ void DrawTimeGraphAxes(int16_t quantity);
 // axes do not show yet, writes that sweep's time labels under both graphs (the
 // labels stand outside the viewports, so each page keeps its own).
 void RelabelTimeAxesOfNewSweep();
+// The time (s) at the left edge of the time graphs: the start of the sweep that
+// the newest sample belongs to.
+Real SweepStart();
 // The axis lines and tick marks of the cartoon, the energy graph and a time graph
 // without their labels, which stand outside the viewports and outlast the clearing
 // of every frame; the frames draw them again into their cleared viewports, in the

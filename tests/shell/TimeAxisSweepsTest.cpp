@@ -93,4 +93,20 @@ TEST_F(TimeAxisSweeps, ReadTheTimesOfEachSweepAfterGoAndAfterStep) {
   ExpectSweepFrom(40, "after Step");
 }
 
+// Values after the wrap: a click on the middle of graph 1 (sample place 100 of
+// the second sweep) reads the time its axis shows there, 60 s.
+TEST_F(TimeAxisSweeps, ValuesReadTheTimesOfTheSweep) {
+  ScriptStart('G');
+  ScriptIdle(250);
+  ScriptKey(escapeKey);
+  ScriptKey('V');
+  ScriptClick((64 + 288) / 2, (35 + 175) / 2);  // the middle of graph 1 (64, 35, 288, 175)
+  ScriptEnd();
+  EXPECT_EQ(Run(), scriptUsedUp);
+  const std::string line = ReadRow(VisualPage(), 8, 0, screenWidth - 1, white).text;
+  const size_t at = line.find("time = ");
+  ASSERT_NE(at, std::string::npos) << "the message line reads \"" << line << "\"";
+  EXPECT_NEAR(std::stod(line.substr(at + 7)), 60, 0.5) << line;
+}
+
 }  // namespace
