@@ -103,9 +103,15 @@ bool Clicked() { return LeftButtonReleases() > 0; }
 
 }  // namespace
 
+// Go shows an unstable run on the message line of both pages; Step, which the
+// animation menu follows at once, on the note line that the menu leaves standing.
 void AnimationFrame(bool flip) {
   AdvanceModel();
-  ReportUnstableMotion();
+  if (flip) {
+    ReportUnstableMotion();
+  } else {
+    ShowUnstableMotionNote();
+  }
   DrawStringCartoon();
   DrawGraphs();
   SelectViewport(cartoonViewport);
@@ -137,6 +143,7 @@ void Animate(char startKey) {
   DrawStringCartoon();
   DrawGraphs();
   ShowMessage("");
+  ShowUnstableMotionNote();
 }
 
 void FlipPages() {
@@ -176,4 +183,5 @@ void ShowGraphScreen() {
   FillViewport(cartoonViewport);
   DrawStringCartoon();
   DrawGraphs();
+  ShowUnstableMotionNote();
 }

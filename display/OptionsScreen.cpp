@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "display/GraphScreen.h"
 #include "model/ModelState.h"
 #include "model/Validation.h"
 #include "platform/Numeric.h"
@@ -123,5 +124,6 @@ void RunOptionsScreen() {
     DrawDateBox();  // the refusal's message bar covers the whole top strip
     RunInputScreenFrom(optionsScreen, badField);
   }
+  SetUpGraphScreen();  // the graphs' ranges hold what the far end reflects
   ShowMessage("");
 }
