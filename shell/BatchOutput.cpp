@@ -2,21 +2,26 @@
 //
 //   Files     a temporary file beside the target, flushed to the disk and renamed
 //   Pictures  the window's stretch of a page, row by row, as colour indices
-//   PNG       a 4-bit palette image through libpng
-//   GIF       an animation through giflib: the page's palette, the loop
-//             extension, a graphics control block and a changed rectangle a frame
+//   PNG       a 4-bit palette image through libpng (desktop), or with its
+//             image data stored uncompressed (the browser, which has no libpng)
+//   GIF       an animation through giflib (desktop): the page's palette, the
+//             loop extension, a graphics control block and a changed rectangle
+//             a frame
 //   Numbers   one CSV row of the model's state, shortest round-trip decimals
 #include "shell/BatchOutput.h"
 
 #include <fcntl.h>
+#include <unistd.h>
+#ifndef __EMSCRIPTEN__
 #include <gif_lib.h>
 #include <png.h>
-#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <vector>
 
 #include "model/Guards.h"
 #include "model/ModelState.h"
@@ -35,13 +40,22 @@ int temporaryCount = 0;
 
 // Linux renames without replacing the target in one call where the file system
 // allows; elsewhere a hard link does the same (it fails on an existing name),
-// and the temporary name is removed after.
+// and the temporary name is removed after. The browser's in-memory folder has
+// only the program writing in it: a look before the rename is enough there.
 bool RenameNoReplace(const char* from, const char* to) {
+#ifdef __EMSCRIPTEN__
+  if (access(to, F_OK) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return std::rename(from, to) == 0;
+#else
   if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
   if (link(from, to) != 0) return false;
   unlink(from);
   return true;
+#endif
 }
 
 }  // namespace
@@ -174,6 +188,101 @@ void SetPictureWidth(int width) {
 
 // ---- PNG ----
 
+namespace {
+
+// A PNG chunk: its length, type and data, then the CRC-32 of type and data
+// (the polynomial 0xEDB88320, bit by bit: a picture is written seldom).
+void PutChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+  auto put32 = [&out](uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+  };
+  put32(static_cast<uint32_t>(data.size()));
+  const size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  uint32_t crc = 0xFFFFFFFF;
+  for (size_t i = start; i < out.size(); ++i) {
+    crc ^= out[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  put32(~crc);
+}
+
+// The rows of the picture as PNG image data before compression: a filter byte
+// of 0 (none) and two pixels a byte, the left one in the high half.
+std::vector<uint8_t> RawImageData(const uint8_t* page) {
+  const int width = picture.area.width;
+  const size_t rowBytes = static_cast<size_t>(width + 1) / 2;
+  std::vector<uint8_t> raw;
+  raw.reserve((rowBytes + 1) * static_cast<size_t>(picture.area.height));
+  for (int pageRow = 0; pageRow < screenHeight; ++pageRow) {
+    const StretchedRow s = StretchPageRow(page, pageRow, 0, screenWidth - 1);
+    for (int r = 0; r < s.count; ++r) {
+      const uint8_t* row = s.rows + r * width;
+      raw.push_back(0);
+      for (int x = 0; x < width; x += 2) {
+        raw.push_back(static_cast<uint8_t>(row[x] << 4 | (x + 1 < width ? row[x + 1] : 0)));
+      }
+    }
+  }
+  return raw;
+}
+
+// A zlib stream of stored deflate blocks (at most 65535 bytes each, the last
+// one marked final) and the Adler-32 of the data.
+std::vector<uint8_t> StoredZlib(const std::vector<uint8_t>& raw) {
+  std::vector<uint8_t> out{0x78, 0x01};
+  constexpr size_t blockLimit = 65535;
+  size_t at = 0;
+  do {
+    const size_t length = std::min(blockLimit, raw.size() - at);
+    out.push_back(at + length == raw.size() ? 1 : 0);
+    const uint16_t len = static_cast<uint16_t>(length);
+    for (uint16_t v : {len, static_cast<uint16_t>(~len)}) {
+      out.push_back(static_cast<uint8_t>(v));
+      out.push_back(static_cast<uint8_t>(v >> 8));
+    }
+    out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
+               raw.begin() + static_cast<std::ptrdiff_t>(at + length));
+    at += length;
+  } while (at < raw.size());
+  uint32_t a = 1, b = 0;
+  for (uint8_t byte : raw) {
+    a = (a + byte) % 65521;
+    b = (b + a) % 65521;
+  }
+  const uint32_t adler = b << 16 | a;
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(adler >> shift));
+  return out;
+}
+
+}  // namespace
+
+bool WriteStoredPicturePng(FILE* stream, const uint8_t* page) {
+  std::vector<uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<uint8_t> header;
+  for (uint32_t v : {static_cast<uint32_t>(picture.area.width), static_cast<uint32_t>(picture.area.height)}) {
+    for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<uint8_t>(v >> shift));
+  }
+  header.insert(header.end(), {4, 3, 0, 0, 0});  // 4 bits, palette; deflate, no filter choice, not interlaced
+  PutChunk(out, "IHDR", header);
+  std::vector<uint8_t> colours;
+  for (uint32_t rgb : paletteRgb) {
+    colours.insert(colours.end(), {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                                   static_cast<uint8_t>(rgb)});
+  }
+  PutChunk(out, "PLTE", colours);
+  PutChunk(out, "IDAT", StoredZlib(RawImageData(page)));
+  PutChunk(out, "IEND", {});
+  return std::fwrite(out.data(), 1, out.size(), stream) == out.size();
+}
+
+#ifdef __EMSCRIPTEN__
+
+bool WritePicturePng(FILE* stream, const uint8_t* page) { return WriteStoredPicturePng(stream, page); }
+
+#else
+
 bool WritePicturePng(FILE* stream, const uint8_t* page) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
@@ -205,7 +314,11 @@ bool WritePicturePng(FILE* stream, const uint8_t* page) {
   return ok;
 }
 
+#endif
+
 // ---- GIF ----
+
+#ifndef __EMSCRIPTEN__
 
 namespace {
 
@@ -320,17 +433,25 @@ bool CloseGifMovie() {
   return movie.ok && closed;
 }
 
+#endif
+
 // ---- Numbers ----
 
 namespace {
 
-// The longest shortest-round-trip text of a double is 24 characters
-// ("-2.2250738585072014e-308"); a comma or a line end follows each.
+// The longest text of a double is 24 characters ("-2.2250738585072014e-308");
+// a comma or a line end follows each.
 constexpr int numberRoom = 25;
 constexpr int rowNumbers = pointLast + 3;  // t, y1 ... y51, ke, pe
 
+// The shortest text that reads back as the same double; where the library
+// cannot make it (the browser's), 17 significant digits, which always do.
 char* PutNumber(char* out, Real value, char after) {
+#if defined(__cpp_lib_to_chars)
   out = std::to_chars(out, out + numberRoom - 1, value).ptr;
+#else
+  out += std::snprintf(out, numberRoom, "%.17g", value);
+#endif
   *out++ = after;
   return out;
 }

@@ -13,7 +13,8 @@
 // from its start to the present step: the model is deterministic, so the run
 // ends where it stands; the state is saved before and put back after, and
 // the trace buffers (whose samples follow the frames shown, not the steps)
-// come back as they were.
+// come back as they were. That part serves the browser too; the batch runs,
+// on the headless backend, are the desktop's.
 #include "shell/BatchRun.h"
 
 #include <algorithm>
@@ -32,13 +33,160 @@
 #include "platform/Backend.h"
 #include "platform/Graphics.h"
 #include "platform/System.h"
-#include "platform/headless/Headless.h"
 #include "shell/BatchOutput.h"
 #include "shell/MainProgram.h"
 #include "toolkit/Menus.h"
 #include "toolkit/Mouse.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
+#ifndef __EMSCRIPTEN__
+#include "platform/headless/Headless.h"
+#endif
+
+namespace {
+
+// ---- The run ----
+
+// The model time advances before each step, as in Go.
+void StepModel() {
+  simTime = simTime + dt;
+  Step();
+}
+
+// ---- The run in progress ----
+
+// What running the model again changes: the moving state, the far end's ring,
+// the time and the trace samples.
+struct RunState {
+  Real simTime;
+  int16_t ringIndex, sampleIndex;
+  bool pulseEnded;
+  PointArray posX, posY, velX, velY, accX, accY;
+  RealArray ringX, ringY, ringVX, ringVY, trace1, trace2;
+};
+RunState savedRun;
+
+template <class T>
+void CopyArray(T& to, const T& from) {
+  std::memcpy(&to, &from, sizeof to);
+}
+
+void SaveRunState() {
+  savedRun.simTime = simTime;
+  savedRun.ringIndex = ringIndex;
+  savedRun.sampleIndex = sampleIndex;
+  savedRun.pulseEnded = pulseEnded;
+  CopyArray(savedRun.posX, posX), CopyArray(savedRun.posY, posY), CopyArray(savedRun.velX, velX);
+  CopyArray(savedRun.velY, velY), CopyArray(savedRun.accX, accX), CopyArray(savedRun.accY, accY);
+  CopyArray(savedRun.ringX, ringX), CopyArray(savedRun.ringY, ringY), CopyArray(savedRun.ringVX, ringVX);
+  CopyArray(savedRun.ringVY, ringVY), CopyArray(savedRun.trace1, trace1), CopyArray(savedRun.trace2, trace2);
+}
+
+void RestoreRunState() {
+  simTime = savedRun.simTime;
+  ringIndex = savedRun.ringIndex;
+  sampleIndex = savedRun.sampleIndex;
+  pulseEnded = savedRun.pulseEnded;
+  CopyArray(posX, savedRun.posX), CopyArray(posY, savedRun.posY), CopyArray(velX, savedRun.velX);
+  CopyArray(velY, savedRun.velY), CopyArray(accX, savedRun.accX), CopyArray(accY, savedRun.accY);
+  CopyArray(ringX, savedRun.ringX), CopyArray(ringY, savedRun.ringY), CopyArray(ringVX, savedRun.ringVX);
+  CopyArray(ringVY, savedRun.ringVY), CopyArray(trace1, savedRun.trace1), CopyArray(trace2, savedRun.trace2);
+}
+
+// Whether the run made again stands where the run in progress stood.
+bool RunRepeated() {
+  return simTime == savedRun.simTime && std::memcmp(posX, savedRun.posX, sizeof posX) == 0 &&
+         std::memcmp(posY, savedRun.posY, sizeof posY) == 0 && std::memcmp(velX, savedRun.velX, sizeof velX) == 0 &&
+         std::memcmp(velY, savedRun.velY, sizeof velY) == 0;
+}
+
+// The run from its start to its present time: a row at t = 0, one every
+// displayEvery steps and, when the present time falls between, one at it.
+bool WriteRunSoFar(FILE* stream, bool& repeated) {
+  SaveRunState();
+  InitialState();
+  WriteCsvHeader(stream);
+  WriteCsvRow(stream);
+  int64_t steps = 0;
+  while (simTime < savedRun.simTime && simTime + dt > simTime) {
+    StepModel();
+    if (++steps % displayEvery == 0) WriteCsvRow(stream);
+  }
+  if (steps % displayEvery != 0) WriteCsvRow(stream);
+  repeated = RunRepeated();
+  RestoreRunState();
+  return std::ferror(stream) == 0;
+}
+
+constexpr int maxSaveNumber = 9999;
+
+// Names the two finished files ventaris-<n>.png and .csv with the first n that
+// neither name is taken for.
+bool NameRunFiles(OutputFile& picture, OutputFile& numbers, std::string& message) {
+  for (int n = 1; n <= maxSaveNumber; ++n) {
+    const std::string stem = "ventaris-" + std::to_string(n);
+    int errorNumber = 0;
+    const std::string temporary = picture.temporaryPath;
+    if (!NameOutput(picture, stem + ".png", false, errorNumber)) {
+      if (errorNumber == EEXIST) continue;
+      message = "Not saved: " + CannotWrite(stem + ".png", errorNumber);
+      return false;
+    }
+    if (NameOutput(numbers, stem + ".csv", false, errorNumber)) {
+      message = "Saved " + stem + ".png and " + stem + ".csv";
+      return true;
+    }
+    // The picture's name goes back to its temporary one (or, failing that, the
+    // picture is removed with the temporary files).
+    const int numbersError = errorNumber;
+    const bool back = std::rename((stem + ".png").c_str(), temporary.c_str()) == 0;
+    picture.temporaryPath = back ? temporary : stem + ".png";
+    if (!back) {
+      message = "Not saved: " + CannotWrite(stem + ".csv", numbersError);
+      return false;
+    }
+    if (numbersError != EEXIST) {
+      message = "Not saved: " + CannotWrite(stem + ".csv", numbersError);
+      return false;
+    }
+  }
+  message = "Not saved: ventaris-1 to ventaris-9999 are all taken";
+  return false;
+}
+
+}  // namespace
+
+bool SaveRunFiles(std::string& message) {
+  message.clear();
+  OutputFile picture, numbers;
+  std::string error;
+  bool repeated = true;
+  SetPictureWidth(minPictureWidth);
+  if (OpenOutput(picture, "ventaris.png", error) && !WritePicturePng(picture.stream, PageData(VisualPage())))
+    error = CannotWrite(picture.path, EIO);
+  if (error.empty()) CloseOutput(picture, error);
+  if (error.empty() && OpenOutput(numbers, "ventaris.csv", error) && !WriteRunSoFar(numbers.stream, repeated))
+    error = CannotWrite(numbers.path, EIO);
+  if (error.empty()) CloseOutput(numbers, error);
+  if (error.empty() && !repeated) error = "the run has changed since its start and cannot be repeated";
+  const bool saved = error.empty() && NameRunFiles(picture, numbers, message);
+  if (!error.empty()) message = "Not saved: " + error;
+  AbandonOutput(picture);
+  AbandonOutput(numbers);
+  if (message.size() > 80) message.resize(80);
+  return saved;
+}
+
+// ---- Batch runs (the desktop's) ----
+
+#ifdef __EMSCRIPTEN__
+
+int RunBatch(const BatchRequest&) {
+  std::fprintf(stderr, "ventaris: the batch outputs are the desktop program's\n");
+  return 1;
+}
+
+#else
 
 namespace {
 
@@ -48,14 +196,6 @@ constexpr int16_t frameColor = 7;
 constexpr double frameSlack = 1e-6;
 constexpr double longestTime = 1e9;  // s: beyond that no run ends in reasonable time
 constexpr double highestFrameRate = 100;  // a GIF's delays are hundredths of a second
-
-// ---- The run ----
-
-// The model time advances before each step, as in Go.
-void StepModel() {
-  simTime = simTime + dt;
-  Step();
-}
 
 // The whole frames Go shows by time t, each displayEvery steps of dt.
 int64_t FramesBy(double t) {
@@ -197,107 +337,6 @@ int RunCsv(const BatchRequest& request) {
   return WriteWhole(request.path, [&request](FILE* stream) { return WriteCsv(stream, FramesBy(request.time)); });
 }
 
-// ---- The run in progress ----
-
-// What running the model again changes: the moving state, the far end's ring,
-// the time and the trace samples.
-struct RunState {
-  Real simTime;
-  int16_t ringIndex, sampleIndex;
-  bool pulseEnded;
-  PointArray posX, posY, velX, velY, accX, accY;
-  RealArray ringX, ringY, ringVX, ringVY, trace1, trace2;
-};
-RunState savedRun;
-
-template <class T>
-void CopyArray(T& to, const T& from) {
-  std::memcpy(&to, &from, sizeof to);
-}
-
-void SaveRunState() {
-  savedRun.simTime = simTime;
-  savedRun.ringIndex = ringIndex;
-  savedRun.sampleIndex = sampleIndex;
-  savedRun.pulseEnded = pulseEnded;
-  CopyArray(savedRun.posX, posX), CopyArray(savedRun.posY, posY), CopyArray(savedRun.velX, velX);
-  CopyArray(savedRun.velY, velY), CopyArray(savedRun.accX, accX), CopyArray(savedRun.accY, accY);
-  CopyArray(savedRun.ringX, ringX), CopyArray(savedRun.ringY, ringY), CopyArray(savedRun.ringVX, ringVX);
-  CopyArray(savedRun.ringVY, ringVY), CopyArray(savedRun.trace1, trace1), CopyArray(savedRun.trace2, trace2);
-}
-
-void RestoreRunState() {
-  simTime = savedRun.simTime;
-  ringIndex = savedRun.ringIndex;
-  sampleIndex = savedRun.sampleIndex;
-  pulseEnded = savedRun.pulseEnded;
-  CopyArray(posX, savedRun.posX), CopyArray(posY, savedRun.posY), CopyArray(velX, savedRun.velX);
-  CopyArray(velY, savedRun.velY), CopyArray(accX, savedRun.accX), CopyArray(accY, savedRun.accY);
-  CopyArray(ringX, savedRun.ringX), CopyArray(ringY, savedRun.ringY), CopyArray(ringVX, savedRun.ringVX);
-  CopyArray(ringVY, savedRun.ringVY), CopyArray(trace1, savedRun.trace1), CopyArray(trace2, savedRun.trace2);
-}
-
-// Whether the run made again stands where the run in progress stood.
-bool RunRepeated() {
-  return simTime == savedRun.simTime && std::memcmp(posX, savedRun.posX, sizeof posX) == 0 &&
-         std::memcmp(posY, savedRun.posY, sizeof posY) == 0 && std::memcmp(velX, savedRun.velX, sizeof velX) == 0 &&
-         std::memcmp(velY, savedRun.velY, sizeof velY) == 0;
-}
-
-// The run from its start to its present time: a row at t = 0, one every
-// displayEvery steps and, when the present time falls between, one at it.
-bool WriteRunSoFar(FILE* stream, bool& repeated) {
-  SaveRunState();
-  InitialState();
-  WriteCsvHeader(stream);
-  WriteCsvRow(stream);
-  int64_t steps = 0;
-  while (simTime < savedRun.simTime && simTime + dt > simTime) {
-    StepModel();
-    if (++steps % displayEvery == 0) WriteCsvRow(stream);
-  }
-  if (steps % displayEvery != 0) WriteCsvRow(stream);
-  repeated = RunRepeated();
-  RestoreRunState();
-  return std::ferror(stream) == 0;
-}
-
-constexpr int maxSaveNumber = 9999;
-
-// Names the two finished files ventaris-<n>.png and .csv with the first n that
-// neither name is taken for.
-bool NameRunFiles(OutputFile& picture, OutputFile& numbers, std::string& message) {
-  for (int n = 1; n <= maxSaveNumber; ++n) {
-    const std::string stem = "ventaris-" + std::to_string(n);
-    int errorNumber = 0;
-    const std::string temporary = picture.temporaryPath;
-    if (!NameOutput(picture, stem + ".png", false, errorNumber)) {
-      if (errorNumber == EEXIST) continue;
-      message = "Not saved: " + CannotWrite(stem + ".png", errorNumber);
-      return false;
-    }
-    if (NameOutput(numbers, stem + ".csv", false, errorNumber)) {
-      message = "Saved " + stem + ".png and " + stem + ".csv";
-      return true;
-    }
-    // The picture's name goes back to its temporary one (or, failing that, the
-    // picture is removed with the temporary files).
-    const int numbersError = errorNumber;
-    const bool back = std::rename((stem + ".png").c_str(), temporary.c_str()) == 0;
-    picture.temporaryPath = back ? temporary : stem + ".png";
-    if (!back) {
-      message = "Not saved: " + CannotWrite(stem + ".csv", numbersError);
-      return false;
-    }
-    if (numbersError != EEXIST) {
-      message = "Not saved: " + CannotWrite(stem + ".csv", numbersError);
-      return false;
-    }
-  }
-  message = "Not saved: ventaris-1 to ventaris-9999 are all taken";
-  return false;
-}
-
 }  // namespace
 
 int RunBatch(const BatchRequest& request) {
@@ -318,23 +357,4 @@ int RunBatch(const BatchRequest& request) {
   return 1;
 }
 
-bool SaveRunFiles(std::string& message) {
-  message.clear();
-  OutputFile picture, numbers;
-  std::string error;
-  bool repeated = true;
-  SetPictureWidth(minPictureWidth);
-  if (OpenOutput(picture, "ventaris.png", error) && !WritePicturePng(picture.stream, PageData(VisualPage())))
-    error = CannotWrite(picture.path, EIO);
-  if (error.empty()) CloseOutput(picture, error);
-  if (error.empty() && OpenOutput(numbers, "ventaris.csv", error) && !WriteRunSoFar(numbers.stream, repeated))
-    error = CannotWrite(numbers.path, EIO);
-  if (error.empty()) CloseOutput(numbers, error);
-  if (error.empty() && !repeated) error = "the run has changed since its start and cannot be repeated";
-  const bool saved = error.empty() && NameRunFiles(picture, numbers, message);
-  if (!error.empty()) message = "Not saved: " + error;
-  AbandonOutput(picture);
-  AbandonOutput(numbers);
-  if (message.size() > 80) message.resize(80);
-  return saved;
-}
+#endif

@@ -30,6 +30,7 @@
 #include "platform/Graphics.h"
 #include "platform/PageStretch.h"
 #include "platform/Palette.h"
+#include "shell/BatchOutput.h"
 #include "shell/BatchRun.h"
 #include "tests/shell/ProgramRun.h"
 
@@ -83,7 +84,7 @@ std::optional<Picture> ReadPalettePng(const std::string& path, std::string& what
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   Picture* picture = new Picture;
-  bool ok = false;
+  volatile bool ok = false;  // set again after a longjmp of libpng
   if (setjmp(png_jmpbuf(png)) == 0) {
     png_init_io(png, file);
     png_read_info(png, info);
@@ -103,6 +104,7 @@ std::optional<Picture> ReadPalettePng(const std::string& path, std::string& what
       what = "not a 4-bit palette PNG in the page's colours";
     }
   } else {
+    ok = false;
     what = "libpng could not read " + path;
   }
   png_destroy_read_struct(&png, &info, nullptr);
@@ -333,6 +335,26 @@ TEST_F(BatchOutputs, PngIsTheStretchOfThePageGoLeaves) {
     const std::optional<Picture> png = ReadPalettePng(path, what);
     ASSERT_TRUE(png) << c.what << ": " << what;
     EXPECT_TRUE(SamePicture(*png, StretchOf(page, c.width))) << c.what;
+  }
+}
+
+// The browser edition has no libpng: its PNG stores the image data
+// uncompressed (in deflate blocks of at most 65535 bytes). libpng reads it as
+// the same picture, an odd width's last half byte included.
+TEST_F(BatchOutputs, UncompressedPngIsTheSamePicture) {
+  RunGoFor({{1, "1"}}, 20);
+  const Page page = VisiblePage();
+  const std::string path = OutputFolder("stored") + "/stored.png";
+  for (int width : {640, 1001}) {
+    SetPictureWidth(width);
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(WriteStoredPicturePng(file, page.data()));
+    std::fclose(file);
+    std::string what;
+    const std::optional<Picture> png = ReadPalettePng(path, what);
+    ASSERT_TRUE(png) << "width " << width << ": " << what;
+    EXPECT_TRUE(SamePicture(*png, StretchOf(page, width))) << "width " << width;
   }
 }
 
