@@ -13,6 +13,10 @@
 // nothing, sets reason (which key and why) and returns false.
 bool ApplySetupText(std::string_view text, std::string& reason);
 
+// The same parse and checks without storing anything (for a setup given before
+// the program starts, so that a refused one never opens the window).
+bool CheckSetupText(std::string_view text, std::string& reason);
+
 // The setup text of the string and options in use: only the keys whose values
 // differ from the defaults, in the table's order, separated by spaces ("" when
 // everything is at its default).
