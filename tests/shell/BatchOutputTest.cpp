@@ -5,6 +5,7 @@
 // written whole or not at all, and no display is needed.
 #include <gif_lib.h>
 #include <png.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "model/DataScreen.h"
 #include "model/Guards.h"
 #include "model/ModelState.h"
 #include "model/Pulse.h"
@@ -224,12 +224,13 @@ void RunGoFor(const std::vector<FieldEdit>& options, int frames) {
   ASSERT_NEAR(simTime, frames * displayEvery * dt, 1e-9) << frames << " frames of Go";
 }
 
-// The string and options the program starts with, without its screens.
+// The string and options the program starts with: the program started and
+// left at once (Quit, the options screen accepted on the way).
 void StartDefaultString() {
-  FillSampleAxis();
-  SetDefaults();
-  BuildDataScreen();
-  AcceptShownStringData();
+  ScriptKey('Q');
+  ScriptKey(enterKey);
+  ScriptEnd();
+  ASSERT_EQ(RunHeadless(MainProgram), 0) << "Quit ends the program";
 }
 
 int Batch(BatchKind kind, const std::string& path, double time, int width = 640, double fps = 10) {
@@ -520,6 +521,45 @@ TEST_F(BatchOutputs, NeedNoDisplay) {
   EXPECT_TRUE(ReadPalettePng(folder + "/a.png", what)) << what;
   EXPECT_TRUE(ReadGif(folder + "/a.gif", what)) << what;
 }
+
+#ifdef VENTARIS_PROGRAM
+// The program itself as a teacher runs it, with no display named and no video
+// driver chosen: each kind is written (the picture as RunBatch makes it), and
+// a path that cannot be written ends with status 1 and the reason.
+TEST_F(BatchOutputs, TheProgramWritesWithoutADisplay) {
+  const std::string folder = OutputFolder("program");
+  struct Case {
+    const char* what;
+    std::string arguments;
+    int status;
+  };
+  const Case cases[] = {
+      {"a picture", "--png " + folder + "/a.png --at 13", 0},
+      {"an animation", "--gif " + folder + "/a.gif --to 1", 0},
+      {"the numbers", "--csv " + folder + "/a.csv --to 1", 0},
+      {"a folder that is not there", "--png " + folder + "/missing/a.png --at 1", 1},
+  };
+  for (const Case& c : cases) {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " VENTARIS_PROGRAM
+                                " --setup end=fixed " + c.arguments + " 2>" + folder + "/errors";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << c.what;
+    EXPECT_EQ(WEXITSTATUS(status), c.status) << c.what << ": " << FileText(folder + "/errors");
+  }
+  EXPECT_EQ(FileText(folder + "/errors").rfind("ventaris: cannot write '" + folder + "/missing/a.png': ", 0), 0u);
+  std::string what;
+  EXPECT_TRUE(ReadGif(folder + "/a.gif", what)) << what;
+  EXPECT_EQ(Lines(FileText(folder + "/a.csv")).size(), 7u);
+  const std::optional<Picture> program = ReadPalettePng(folder + "/a.png", what);
+  ASSERT_TRUE(program) << what;
+  StartDefaultString();
+  farEnd = fixedEnd;
+  ASSERT_EQ(Batch(BatchKind::Png, folder + "/b.png", 13), 0);
+  const std::optional<Picture> here = ReadPalettePng(folder + "/b.png", what);
+  ASSERT_TRUE(here) << what;
+  EXPECT_TRUE(SamePicture(*program, *here));
+}
+#endif
 
 // ---- The run in progress ----
 
