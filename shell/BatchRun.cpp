@@ -36,7 +36,6 @@
 #include "shell/BatchOutput.h"
 #include "shell/MainProgram.h"
 #include "toolkit/Menus.h"
-#include "toolkit/Mouse.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
 #ifndef __EMSCRIPTEN__
@@ -136,17 +135,12 @@ bool NameRunFiles(OutputFile& picture, OutputFile& numbers, std::string& message
       message = "Saved " + stem + ".png and " + stem + ".csv";
       return true;
     }
-    // The picture's name goes back to its temporary one (or, failing that, the
-    // picture is removed with the temporary files).
-    const int numbersError = errorNumber;
+    // The picture's name goes back to its temporary one for the next pair of
+    // names (or, failing that, the picture is removed with the temporary files).
     const bool back = std::rename((stem + ".png").c_str(), temporary.c_str()) == 0;
     picture.temporaryPath = back ? temporary : stem + ".png";
-    if (!back) {
-      message = "Not saved: " + CannotWrite(stem + ".csv", numbersError);
-      return false;
-    }
-    if (numbersError != EEXIST) {
-      message = "Not saved: " + CannotWrite(stem + ".csv", numbersError);
+    if (!back || errorNumber != EEXIST) {
+      message = "Not saved: " + CannotWrite(stem + ".csv", errorNumber);
       return false;
     }
   }
@@ -261,27 +255,30 @@ void GoFor(int64_t frames) {
 // ---- The outputs ----
 
 // Opens the output, lets write fill it and names it; 0, or 1 with the reason
-// on standard error.
+// on standard error. Whatever happens, no temporary file is left.
 template <class Write>
 int WriteWhole(const std::string& path, Write write) {
   OutputFile file;
   std::string error;
-  bool ok = OpenOutput(file, path, error);
-  errno = 0;
-  if (ok && !write(file.stream)) {
-    error = CannotWrite(path, errno != 0 ? errno : EIO);
-    AbandonOutput(file);
-    ok = false;
-  } else if (ok) {
+  if (OpenOutput(file, path, error)) {
+    errno = 0;
+    bool written = false;
+    try {
+      written = write(file.stream);
+    } catch (...) {  // the program halted on the way
+      AbandonOutput(file);
+      throw;
+    }
     int errorNumber = 0;
-    ok = CloseOutput(file, error);
-    if (ok && !NameOutput(file, path, true, errorNumber)) {
+    if (!written) {
+      error = CannotWrite(path, errno != 0 ? errno : EIO);
+      AbandonOutput(file);
+    } else if (CloseOutput(file, error) && !NameOutput(file, path, true, errorNumber)) {
       error = CannotWrite(path, errorNumber);
       AbandonOutput(file);
-      ok = false;
     }
   }
-  if (ok) return 0;
+  if (error.empty()) return 0;
   std::fprintf(stderr, "ventaris: %s\n", error.c_str());
   return 1;
 }
