@@ -103,14 +103,15 @@ int KeyIndex(std::string_view name) {
 
 bool IsSeparator(char c) { return c == ' ' || c == '&' || c == '\t' || c == '\n' || c == '\r'; }
 
-// A pair as the reason quotes it: control characters shown as '?', and cut
-// short, so that a damaged text still gives one readable line.
+// A pair as the reason quotes it: anything but printable ASCII (which every
+// key and value is made of) shown as '?', and cut short, so that a damaged
+// text still gives one readable line.
 std::string Quoted(std::string_view pair) {
   constexpr size_t longest = 40;
   std::string text;
   for (char c : pair.substr(0, longest)) {
     const unsigned char u = static_cast<unsigned char>(c);
-    text += u < 32 || u == 127 ? '?' : c;
+    text += u < 32 || u >= 127 ? '?' : c;
   }
   return pair.size() > longest ? text + "..." : text;
 }
