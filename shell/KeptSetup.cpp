@@ -31,20 +31,26 @@ bool keepingFailed = false;
 
 #ifdef __EMSCRIPTEN__
 
+// The kept setup into text (at most size bytes with its end): 0; -1 when none
+// is kept; -2 when it is longer.
 // NOLINTBEGIN: the bodies are JavaScript.
-EM_JS(char*, JsReadKeptSetup, (), {
-  var text = ventarisPage.readKeptSetup();
-  return text === null ? 0 : stringToNewUTF8(text);
+EM_JS(int, JsReadKeptSetup, (char* text, int size), {
+  var kept = ventarisPage.readKeptSetup();
+  if (kept === null) return -1;
+  if (lengthBytesUTF8(kept) >= size) return -2;
+  stringToUTF8(kept, text, size);
+  return 0;
 });
 EM_JS(void, JsWriteKeptSetup, (const char* text), { ventarisPage.writeKeptSetup(UTF8ToString(text)); });
 EM_JS(void, JsShowNotice, (const char* text), { ventarisPage.notice(UTF8ToString(text)); });
 // NOLINTEND
 
 bool ReadKept(std::string& text) {
-  char* kept = JsReadKeptSetup();
-  if (kept == nullptr) return false;
+  static char kept[keptSetupLimit];
+  const int read = JsReadKeptSetup(kept, static_cast<int>(keptSetupLimit));
+  if (read == -2) Complain("cannot read the kept setup; the program starts without it");
+  if (read != 0) return false;
   text = kept;
-  std::free(kept);
   return true;
 }
 

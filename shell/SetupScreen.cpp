@@ -2,8 +2,6 @@
 // help screens' manner, below the top strip that holds the message.
 #include "shell/SetupScreen.h"
 
-#include <cstdlib>
-
 #include "shell/SetupText.h"
 #include "toolkit/InputDrawing.h"
 #include "toolkit/InputTemplates.h"
@@ -20,27 +18,19 @@ constexpr int maxWrapped = 3;  // three wrapped texts and their captions fit 16 
 
 #ifdef __EMSCRIPTEN__
 // NOLINTBEGIN: the body is JavaScript.
-EM_JS(char*, JsSetupLink, (const char* setup), {
-  return stringToNewUTF8(ventarisPage.setupLink(UTF8ToString(setup)));
+EM_JS(void, JsSetupLink, (const char* setup, char* link, int size), {
+  stringToUTF8(ventarisPage.setupLink(UTF8ToString(setup)), link, size);
 });
 // NOLINTEND
 
-// The page's link with the setup, handed to the clipboard by the page.
+// The page's link with the setup, handed to the clipboard by the page; the
+// screen shows at most three lines of it.
 std::string Link(const std::string& setup) {
-  char* link = JsSetupLink(setup.c_str());
-  std::string text = link;
-  std::free(link);
-  return text;
+  static char link[1024];
+  JsSetupLink(setup.c_str(), link, sizeof link);
+  return link;
 }
 #endif
-
-// Query form of a setup: the same pairs joined by '&'.
-std::string QueryText(const std::string& setup) {
-  std::string query = setup;
-  for (char& c : query)
-    if (c == ' ') c = '&';
-  return query;
-}
 
 struct ScreenLines {
   int16_t count = 0;
@@ -64,11 +54,14 @@ void WriteSetupLines(ScreenLines& screen, const std::string& setup) {
   screen.Add("The page's link with it (copied to the clipboard if the browser allows):");
   screen.AddWrapped(Link(setup));
 #else
+  std::string query = setup;  // the same pairs joined by '&'
+  for (char& c : query)
+    if (c == ' ') c = '&';
   screen.Add("To start the program with it:");
   screen.AddWrapped(setup.empty() ? "ventaris" : "ventaris --setup '" + setup + "'");
   screen.Add("");
   screen.Add("In the browser, after the page's address:");
-  screen.AddWrapped(setup.empty() ? "index.html" : "index.html?" + QueryText(setup));
+  screen.AddWrapped(setup.empty() ? "index.html" : "index.html?" + query);
 #endif
 }
 
