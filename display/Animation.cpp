@@ -181,17 +181,18 @@ void Animate(char startKey) {
     WatchForClicks();
   }
   char key = startKey;
-  int16_t frame = 0;
+  int16_t held = 0;  // frames shown since the last step, in slow motion
   do {
-    if (stepping || frame++ % framesPerStep == 0) {
+    if (stepping || held == 0) {
       AnimationFrame(!stepping);
     } else {
       HoldFrame();
     }
+    held = static_cast<int16_t>((held + 1) % framesPerStep);
     if (KeyPressed()) key = static_cast<char>(ReadKey());  // one character per frame
     if (!stepping && ChangeGoSpeed(key)) {
       RestartGoPages();
-      frame = 0;
+      held = 0;
       key = startKey;
     }
     if (!stepping && Clicked()) key = stepKey;
