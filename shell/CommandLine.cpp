@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "shell/BatchCommand.h"
+
 #ifndef VENTARIS_VERSION
 #error "the build passes the program's version as VENTARIS_VERSION"
 #endif
@@ -10,6 +12,10 @@ namespace {
 
 const char* const usageText =
     "Usage: ventaris [--help | --version]\n"
+    "       ventaris [--setup TEXT]\n"
+    "       ventaris [--setup TEXT] --png FILE --at T [--width W]\n"
+    "       ventaris [--setup TEXT] --gif FILE --to T [--fps F] [--width W]\n"
+    "       ventaris [--setup TEXT] --csv FILE --to T\n"
     "\n"
     "An interactive teaching simulation of a pulse travelling along a string of\n"
     "point masses joined by springs, in a window of its own.\n"
@@ -26,6 +32,13 @@ const char* const usageText =
     "Options:\n"
     "  -h, --help     show this text and exit\n"
     "  --version      show the name and version and exit\n"
+    "  --setup TEXT   start with a setup, e.g. \"n=50 left=0.05 end=fixed\"; its keys:\n"
+    "                 n left right amp dur dt plot m1 c1 m2 c2 every method end\n"
+    "  --png FILE     write the graph screen at T s (--at) as a picture, and exit\n"
+    "  --gif FILE     write the graph screen from 0 to T s (--to) as an animation,\n"
+    "                 F frames a simulated second (--fps, 10), and exit\n"
+    "  --csv FILE     write the run's numbers from 0 to T s (--to), and exit\n"
+    "  --width W      the pictures' width in pixels (640; the height is 3/4 of it)\n"
     "\n"
     "The manual: man 6 ventaris\n";
 
@@ -36,6 +49,7 @@ bool Is(const char* arg, const char* name) { return std::strcmp(arg, name) == 0;
 const char* ProgramVersion() { return VENTARIS_VERSION; }
 
 int AnswerCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+  if (argc > 1 && IsRunOption(argv[1])) return AnswerRunOptions(argc, argv, err, usageText);
   if (argc <= 1) return -1;
   const char* arg = argv[1];
   if (argc == 2 && Is(arg, "--version")) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -62,11 +63,35 @@ void StartWatchdogOnce() {
   std::thread(WatchForHangs).detach();
 }
 
+// The files a run saved into its current folder (the animation menu's Export,
+// Files): ventaris-<n>.png and .csv.
+void RemoveSavedRunFiles(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    const std::string extension = entry.path().extension().string();
+    if (name.rfind("ventaris-", 0) == 0 && (extension == ".png" || extension == ".csv"))
+      std::filesystem::remove(entry.path(), error);
+  }
+}
+
+// Runs in the output folder, so that what the program saves stays out of the
+// folder the campaign was started in.
+struct CampaignFolder {
+  std::filesystem::path start = std::filesystem::current_path();
+  explicit CampaignFolder(const std::filesystem::path& folder) { std::filesystem::current_path(folder); }
+  ~CampaignFolder() { std::filesystem::current_path(start); }
+  CampaignFolder(const CampaignFolder&) = delete;
+  CampaignFolder& operator=(const CampaignFolder&) = delete;
+};
+
 }  // namespace
 
-CampaignResult RunCampaign(uint32_t firstSeed, int seeds, int eventsPerSeed, const std::string& outDir) {
+CampaignResult RunCampaign(uint32_t firstSeed, int seeds, int eventsPerSeed, const std::string& outDirGiven) {
   StartWatchdogOnce();
   CampaignResult result;
+  const std::string outDir = std::filesystem::absolute(outDirGiven).string();
+  CampaignFolder folder(outDir);
   for (int i = 0; i < seeds; i++) {
     uint32_t seed = firstSeed + static_cast<uint32_t>(i);
     std::vector<InputEvent> events = RandomEvents(seed, eventsPerSeed);
@@ -81,6 +106,7 @@ CampaignResult RunCampaign(uint32_t firstSeed, int seeds, int eventsPerSeed, con
     runActive = true;
     RunOutcome outcome = RunProgramOn(events, mouse);
     runActive = false;
+    RemoveSavedRunFiles(outDir);
     result.runs++;
     result.events += static_cast<long>(events.size());
     if (outcome.verdict == RunVerdict::Quit) {

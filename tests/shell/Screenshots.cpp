@@ -38,6 +38,16 @@ TEST_F(Screenshots, OfTheMainScreens) {
       {"time-graphs.png", [] { ScriptGraphs("", 90); }},
       // Fixed far end (the options' last field): the pulse has come back upside down.
       {"reflection-fixed.png", [] { ScriptGraphs("\t\t\t\t\t\t\t2", 125); }},
+      {"lessons.png", [] { ScriptStart('L'); ScriptEnd(); }},
+      // Lesson 4 (light to heavy) after 25 s: the pulse through the junction, its echo back.
+      {"lesson-light-to-heavy.png", [] {
+         ScriptStart('L');
+         ScriptText("4");
+         ScriptKey(enterKey);
+         ScriptIdle(124);
+         ScriptKey(escapeKey);
+         ScriptEnd();
+       }},
   };
   const std::string folder = std::string(VENTARIS_TEST_OUTPUT) + "/screens";
   std::filesystem::create_directories(folder);
