@@ -93,13 +93,20 @@ Real FrameTime() { return dt * displayEvery; }
 }  // namespace
 
 // A sweep spans 200 sample places, and its first place holds the last sample of
-// the sweep before.
+// the sweep before; every sample of a sweep is one frame time after the one
+// before (a change of speed during Go starts a new sweep). A sweep that began at
+// a wrap starts at a whole number of sweep times, which is taken exactly, so
+// that the labels carry no rounding of the sum; one begun by a change of speed
+// starts where it was begun.
 Real SweepStart() {
   const Real frameTime = FrameTime();
   const Real sweepTime = sampleCount * frameTime;
   if (!std::isfinite(sweepTime) || sweepTime == 0) return 0;
-  const Real sweeps = std::round((simTime - (sampleIndex - 1) * frameTime) / sweepTime);
-  return std::isfinite(sweeps) && sweeps > 0 ? sweeps * sweepTime : 0;
+  const Real start = simTime - (sampleIndex - 1) * frameTime;
+  if (!std::isfinite(start) || start <= 0) return 0;
+  const Real sweeps = std::round(start / sweepTime);
+  if (std::fabs(start - sweeps * sweepTime) <= 1e-6 * frameTime) return sweeps * sweepTime;
+  return start;
 }
 
 namespace {
