@@ -61,8 +61,11 @@ void ShowHelpOverGraphs() {
 
 // The files' names (or why they could not be written) stay on the message line
 // until a key is pressed; the browser then offers the files as downloads.
+// The picture is the graph screen with the animation menu above it, as Go and
+// the batch pictures leave it (the Export menu has just blanked the strip).
 void SaveFilesOverGraphs() {
   std::string message;
+  DrawMenuBar(animationMenu);
   NoteFolder();
   if (SaveRunFiles(message)) OfferNewFiles();
   ShowMessage(message);

@@ -4,6 +4,8 @@
 // line; both go back to the graphs and the animation menu.
 #include <gtest/gtest.h>
 
+#include <png.h>
+
 #include <filesystem>
 #include <string>
 
@@ -37,6 +39,20 @@ class ExportMenu : public ProgramRun {
     ScriptKey(item);
   }
 };
+
+// Pixels other than black in the picture's top strip (the menu bar's 20 rows,
+// 27 once stretched to 480).
+int LitPixelsOfTopStrip(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return -1;
+  image.format = PNG_FORMAT_GRAY;
+  std::string pixels(PNG_IMAGE_SIZE(image), '\0');
+  if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) return -1;
+  int lit = 0;
+  for (size_t i = 0; i < size_t(image.width) * 27; ++i) lit += pixels[i] != 0;
+  return lit;
+}
 
 // The screen's rows are the input-screen template it was drawn from.
 std::string Row(int i) { return templateLines[i]; }
@@ -93,6 +109,8 @@ TEST_F(ExportMenu, FilesSavesThePictureAndTheNumbersAndNamesThem) {
   EXPECT_TRUE(MessageLineShows("Saved ventaris-1.png and ventaris-1.csv"));
   EXPECT_GT(fs::file_size(folder / "ventaris-1.png"), 0u);
   EXPECT_GT(fs::file_size(folder / "ventaris-1.csv"), 0u);
+  EXPECT_GT(LitPixelsOfTopStrip((folder / "ventaris-1.png").string()), 2000)
+      << "the saved picture shows the animation menu above the graphs";
 }
 
 }  // namespace
