@@ -66,7 +66,7 @@ awk '
     }
   }' "${logs[@]}"
 events=$(awk '/^runs/ {gsub(",", "", $4); s += $4} END {print s + 0}' "${logs[@]}")
-failed=$(grep -h -c "^FAIL\|^DIED" "${logs[@]}" | awk '{s += $1} END {print s + 0}')
+failed=$(cat "${logs[@]}" | grep -c "^FAIL\|^DIED" || true)
 status=0
 [ "$failed" -eq 0 ] || status=1
 echo "jobs $jobs, events $events, wall $((end - start)) s, failures $failed, status $status"
