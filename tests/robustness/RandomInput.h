@@ -57,7 +57,7 @@ enum RunSetting : int {
   LateModelTime,
   runSettingCount
 };
-// The setting's words in a report, without blanks' meaning: "Verlet", "free end".
+// The setting's name as the reports print it ("Verlet", "free end").
 const char* RunSettingName(int setting);
 
 enum class RunVerdict { Quit, ScriptRanOut, OtherEnd };

@@ -131,7 +131,8 @@ TEST(CommandLine, AnUnknownArgumentIsShownWithItsControlCharactersEscaped) {
       {"a\tb", "a\\tb"},
       {"\x7f\x01", "\\x7f\\x01"},
       {"back\\slash", "back\\\\slash"},
-      {"Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac", "Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac"},  // UTF-8 letters and the euro sign
+      // UTF-8 letters and the euro sign stay as they are
+      {"Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac", "Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac"},
       {"\xc2\x9b" "31m", "\\xc2\\x9b31m"},  // the C1 control CSI in UTF-8
       {"\xff\xc3", "\\xff\\xc3"},           // no UTF-8: a stray byte, a cut sequence
   };
