@@ -8,8 +8,9 @@
 // The message line's words while an unstable run is animated.
 extern const char* const unstableMotionMessage;
 
-// A new run: nothing driven yet, the motion stable.
-void StartStabilityWatch();
+// A new run: nothing driven yet but the driven end's starting displacement
+// y1(0), the motion stable.
+void StartStabilityWatch(Real drivenStart);
 // After each step: the drive's impulse grows by K1 |y1| dt.
 void AccountDrive();
 // The most energy the free points, the springs and the far end can hold from
