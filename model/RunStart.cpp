@@ -1,6 +1,7 @@
 #include "model/RunStart.h"
 
 #include "model/Drive.h"
+#include "model/EnergyBalance.h"
 #include "model/FarEnds.h"
 #include "model/Guards.h"
 #include "model/ModelState.h"
@@ -30,5 +31,6 @@ void InitialState() {
   StartFarEnd();
   ForgetStoredForces();
   StartStabilityWatch(drivenStart);
+  StartEnergyBalance();
   RecordSample();
 }

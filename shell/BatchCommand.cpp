@@ -21,8 +21,8 @@ namespace {
 enum class Value { Text, Time, Number, Width };
 
 // Which outputs an option goes with, as bits.
-constexpr unsigned forRun = 1, forPng = 2, forGif = 4, forCsv = 8;
-constexpr unsigned forAny = forRun | forPng | forGif | forCsv;
+constexpr unsigned forRun = 1, forPng = 2, forGif = 4, forCsv = 8, forModesCsv = 16;
+constexpr unsigned forAny = forRun | forPng | forGif | forCsv | forModesCsv;
 
 struct RunOption {
   const char* name;
@@ -37,8 +37,9 @@ constexpr RunOption runOptions[] = {
     {"--png", Value::Text, forPng, 0, forPng},
     {"--gif", Value::Text, forGif, 0, forGif},
     {"--csv", Value::Text, forCsv, 0, forCsv},
+    {"--modes-csv", Value::Text, forModesCsv, 0, forModesCsv},
     {"--at", Value::Time, forPng, forPng, 0},
-    {"--to", Value::Time, forGif | forCsv, forGif | forCsv, 0},
+    {"--to", Value::Time, forGif | forCsv | forModesCsv, forGif | forCsv | forModesCsv, 0},
     {"--fps", Value::Number, forGif, 0, 0},
     {"--width", Value::Width, forPng | forGif, 0, 0},
 };
@@ -87,7 +88,7 @@ bool ReadAll(int argc, const char* const* argv, ReadOptions& read, std::string& 
     if (a + 1 >= argc) return Fail(reason, std::string(option.name) + " needs a value");
     read.value[i] = argv[++a];
     if (option.names == 0) continue;
-    if (read.output != forRun) return Fail(reason, "only one of --png, --gif and --csv at a time");
+    if (read.output != forRun) return Fail(reason, "only one of --png, --gif, --csv and --modes-csv at a time");
     read.output = option.names;
   }
   return true;
@@ -135,8 +136,10 @@ bool StoreValue(const RunOption& option, const char* text, std::string& reason) 
 bool StoreAll(const ReadOptions& read, std::string& reason) {
   batchCommand = BatchCommand{};
   batchCommand.batch = read.output != forRun;
-  batchCommand.request.kind = read.output == forGif ? BatchKind::Gif : read.output == forCsv ? BatchKind::Csv
-                                                                                               : BatchKind::Png;
+  batchCommand.request.kind = read.output == forGif        ? BatchKind::Gif
+                               : read.output == forCsv      ? BatchKind::Csv
+                               : read.output == forModesCsv ? BatchKind::ModesCsv
+                                                            : BatchKind::Png;
   for (int i = 0; i < optionCount; ++i)
     if (read.value[i] != nullptr && !StoreValue(runOptions[i], read.value[i], reason)) return false;
   const int setup = OptionIndex("--setup");

@@ -1,6 +1,7 @@
 #pragma once
 // The command line's run options: --setup TEXT starts the program with a
-// setup; --png FILE --at T, --gif FILE --to T [--fps F] and --csv FILE --to T
+// setup; --png FILE --at T, --gif FILE --to T [--fps F], --csv FILE --to T and
+// --modes-csv FILE --to T
 // (with --width W for the pictures) write one file without a window and end.
 #include <cstdio>
 

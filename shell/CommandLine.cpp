@@ -16,6 +16,7 @@ const char* const usageText =
     "       ventaris [--setup TEXT] --png FILE --at T [--width W]\n"
     "       ventaris [--setup TEXT] --gif FILE --to T [--fps F] [--width W]\n"
     "       ventaris [--setup TEXT] --csv FILE --to T\n"
+    "       ventaris [--setup TEXT] --modes-csv FILE --to T\n"
     "\n"
     "An interactive teaching simulation of a pulse travelling along a string of\n"
     "point masses joined by springs, in a window of its own.\n"
@@ -38,6 +39,7 @@ const char* const usageText =
     "  --gif FILE     write the graph screen from 0 to T s (--to) as an animation,\n"
     "                 F frames a simulated second (--fps, 10), and exit\n"
     "  --csv FILE     write the run's numbers from 0 to T s (--to), and exit\n"
+    "  --modes-csv FILE  write the energy of each own mode from 0 to T s, and exit\n"
     "  --width W      the pictures' width in pixels (640; the height is 3/4 of it)\n"
     "\n"
     "The manual: man 6 ventaris\n";

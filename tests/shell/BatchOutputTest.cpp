@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "model/Guards.h"
+#include "model/EnergyBalance.h"
 #include "model/ModelState.h"
 #include "model/Pulse.h"
 #include "model/Samples.h"
@@ -252,7 +253,8 @@ std::vector<std::string> Split(const std::string& line) {
 }
 
 // The model's present state as the numbers a row holds: t, y1 ... y<N+1> (mm),
-// the kinetic energy of points 2..N+1 and the potential energy of springs 1..N.
+// the kinetic energy of points 2..N+1 and the potential energy of springs 1..N,
+// then the energy balance so far.
 std::vector<double> ModelRow() {
   const int16_t n = ActiveMassCount();
   std::vector<double> row{simTime};
@@ -262,6 +264,9 @@ std::vector<double> ModelRow() {
   for (int16_t i = 1; i <= n; ++i) potential += SpringEnergy(i);
   row.push_back(kinetic);
   row.push_back(potential);
+  row.push_back(energyBalance.work);
+  row.push_back(energyBalance.damped);
+  row.push_back(energyBalance.absorbed);
   return row;
 }
 
@@ -285,7 +290,7 @@ std::vector<double> ModelRow() {
 std::string Header() {
   std::string header = "t";
   for (int i = 1; i <= ActiveMassCount() + 1; ++i) header += ",y" + std::to_string(i);
-  return header + ",ke,pe";
+  return header + ",ke,pe,work,damped,absorbed";
 }
 
 std::vector<std::string> Sorted(std::vector<std::string> names) {
