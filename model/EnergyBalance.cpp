@@ -6,6 +6,7 @@
 #include "model/SpringForces.h"
 
 EnergyBalanceRecord energyBalance;
+
 RealArray balanceTraces[balanceTraceCount + 1];
 
 namespace {
@@ -32,14 +33,17 @@ void NoteBoundary(int16_t n) {
   b.dampingPower = DampingPower(n);
 }
 
-// The driven end jumps from its old place to its new one while point 2 stands
-// at (x2, y2): spring 1's energy K |r2 - r1|^2 / 2 changes by exactly the
-// trapezoid -(T(old) + T(new)) / 2 . (r1' - r1) of its pull T on point 1,
-// which is the work the drive does on the string. The midpoint step moves the
-// driven end before its point 2 moves (both its force evaluations see the new
-// place); Verlet after the drift (its first kick used the old place). Taking
-// point 2 where each method has it when the end moves makes the work the
-// method's own, to rounding for zero-rest-length springs.
+// The driven end moves from its old place to its new one while point 2
+// stands at (x2, y2): spring 1's energy K |r2 - r1|^2 / 2 changes by exactly
+// -(T(old) + T(new)) / 2 . (r1' - r1), with T its pull on point 1; that is
+// the work the drive does on the string. The midpoint step sees the driven
+// end at its new place in both its force evaluations, so the end moves before
+// point 2 does: point 2 at the step's start. Verlet's half kicks on either
+// side of a drift use the end's old and its new place, so the end moves
+// halfway through the drift: point 2 halfway between its places, which makes
+// the formula the trapezoid -(T_n + T_n+1) / 2 . (r1' - r1). Each is the
+// method's own: the residual then shrinks as dt^2 (a point 2 taken elsewhere
+// leaves an error of order dt, 2 % of a pulse's work at dt 0.02 s).
 Real DriveWork(Real x2, Real y2) {
   const EnergyBalanceRecord& b = energyBalance;
   Real oldX = 0, oldY = 0, newX = 0, newY = 0;
@@ -85,8 +89,9 @@ void StartEnergyBalance() {
 void AccountEnergyBalance() {
   const int16_t n = ActiveMassCount();
   EnergyBalanceRecord& b = energyBalance;
-  const bool driveFirst = solutionMethod != 2;
-  b.work += driveFirst ? DriveWork(b.secondX, b.secondY) : DriveWork(posX[2], posY[2]);
+  // Where point 2 stands when the driven end moves, for each method.
+  const Real along = solutionMethod == 2 ? 0.5 : 0.0;
+  b.work += DriveWork(b.secondX + along * (posX[2] - b.secondX), b.secondY + along * (posY[2] - b.secondY));
   b.absorbed += FarEndOutflow(n);
   const Real oldPower = b.dampingPower;
   NoteBoundary(n);
