@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "display/Animation.h"
+#include "display/DriveRanges.h"
 #include "display/OptionsScreen.h"
 #include "model/ModelState.h"
 #include "platform/Graphics.h"
@@ -164,6 +165,7 @@ void SetUpGraphScreen() {
   const Real energyRange = SetUpEnergyRange();
   DefineGraphViewports();
   DefineGraphScales(energyRange);
+  WidenScalesForTheDrive();
   FillAxisTexts();
 }
 
