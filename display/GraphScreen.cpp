@@ -16,6 +16,7 @@
 #include "display/Animation.h"
 #include "display/BalanceGraphs.h"
 #include "display/ModeGraphs.h"
+#include "display/DriveRanges.h"
 #include "display/OptionsScreen.h"
 #include "model/ModelState.h"
 #include "platform/Graphics.h"
@@ -194,6 +195,7 @@ void SetUpGraphScreen() {
   DefineGraphScales(energyRange);
   SetUpModeGraphs(energyRange);
   SetUpBalanceGraphs(energyRange);
+  WidenScalesForTheDrive();
   FillAxisTexts();
 }
 

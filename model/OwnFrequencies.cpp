@@ -127,3 +127,7 @@ bool OwnModesCurrent(Real k, int16_t end) {
 void UpdateOwnFrequencies(Real k, int16_t end) {
   if (!OwnModesCurrent(k, end)) ComputeOwnFrequencies(k, end);
 }
+
+void UpdateOwnModes(Real k, int16_t end) {
+  if (!OwnModesCurrent(k, end) || !ownModes.hasShapes) ComputeOwnModes(k, end);
+}

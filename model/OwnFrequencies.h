@@ -41,6 +41,9 @@ void ComputeOwnFrequencies(Real k = defaultSpringConstant, int16_t end = fixedEn
 // solved only when the table does not already hold this string's (the same
 // N, point masses, k and far end; its shapes, if any, are then kept).
 void UpdateOwnFrequencies(Real k, int16_t end);
+// The frequencies and the shapes of the current string, as ComputeOwnModes
+// gives them, solved only when the table lacks this string's shapes.
+void UpdateOwnModes(Real k, int16_t end);
 // Whether the table holds the modes of the current string with k and `end`.
 bool OwnModesCurrent(Real k, int16_t end);
 

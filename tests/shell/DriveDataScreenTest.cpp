@@ -336,3 +336,21 @@ TEST_F(DriveDataScreen, ThePageSaysWhenThereAreNoOwnFrequencies) {
   BuildPhysicsPage();
   EXPECT_EQ(templateLines[13], "\"OWN FREQUENCIES: none, no point of the string moves freely\"");
 }
+
+// A standing wave chosen with a fixed end: the options screen then refuses an
+// absorbing end, which has none, and names the way back.
+TEST_F(DriveDataScreen, TheOptionsKeepAModeFromTheAbsorbingEnd) {
+  ScriptDataScreen("2");
+  ScriptEdits({{driveKindField, "2"}, {modeField, "3 "}});
+  ScriptKey(enterKey);
+  ScriptKey(escapeKey);  // the animation
+  ScriptKey('R');
+  ScriptKey('O');
+  ScriptEdits({{optionsFarEndField, "1"}});
+  ScriptKey(enterKey);
+  ScriptEnd();
+  EXPECT_EQ(Run(), scriptUsedUp);
+  EXPECT_EQ(farEnd, fixedEnd);
+  EXPECT_EQ(driveMode, 3);
+  EXPECT_TRUE(MessageLineShows("There is no standing wave with an absorbing end: set mode 0 (New data)"));
+}

@@ -25,6 +25,19 @@ void ScriptGraphs(const char* optionsKeys, int frames) {
   ScriptEnd();
 }
 
+// Options: time graphs of masses 5 and 10 (y), a frame every 50 steps,
+// Verlet, a fixed end; then the data screen's oscillator, mode 3, gamma 0.02.
+void ScriptStandingWave() {
+  ScriptKey('N');
+  ScriptText("25 110 150  22");
+  ScriptKey(enterKey);
+  ScriptEdits({{7, "2"}, {9, "3 "}, {11, "0.02 "}});
+  ScriptKey(enterKey);
+  ScriptIdle(200);
+  ScriptKey(escapeKey);
+  ScriptEnd();
+}
+
 TEST_F(Screenshots, OfTheMainScreens) {
   struct Shot {
     const char* file;
@@ -48,6 +61,11 @@ TEST_F(Screenshots, OfTheMainScreens) {
          ScriptKey(escapeKey);
          ScriptEnd();
        }},
+      // A standing wave: the oscillator at the third own frequency of the
+      // template string with a fixed end and damping 0.02 / s, Verlet, a frame
+      // every 50 steps (1 s). The time graphs follow mass 5, by a loop's
+      // middle, and mass 10, a node, through the first 200 s.
+      {"standing-wave.png", [] { ScriptStandingWave(); }},
   };
   const std::string folder = std::string(VENTARIS_TEST_OUTPUT) + "/screens";
   std::filesystem::create_directories(folder);
