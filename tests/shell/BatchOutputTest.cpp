@@ -23,6 +23,7 @@
 
 #include "model/Guards.h"
 #include "model/EnergyBalance.h"
+#include "model/ModeEnergies.h"
 #include "model/ModelState.h"
 #include "model/Pulse.h"
 #include "model/Samples.h"
@@ -430,6 +431,47 @@ TEST_F(BatchOutputs, CsvRowsAreTheModelsStateAfterEveryFrame) {
         }
         ASSERT_TRUE(RowEquals(lines[k + 1], ModelRow())) << context << ", frame " << k;
       }
+    }
+  }
+}
+
+// The modes' numbers: a header t, e1 ... e<N-1>, a row at t = 0 and one a
+// frame, each the model's state projected on its own modes; with a fixed or
+// free end, once the pulse has passed the driven end, a row's energies add up
+// to the string's. An absorbing end's rows are those of the fixed end's modes.
+TEST_F(BatchOutputs, ModesCsvRowsAreTheModeEnergiesAfterEveryFrame) {
+  constexpr double to = 40.0;
+  const std::string folder = OutputFolder("modes-csv");
+  for (int16_t end : {absorbingEnd, fixedEnd, freeEnd}) {
+    SetUp();
+    StartDefaultString();
+    farEnd = end;
+    displayEvery = 5;
+    const std::string context = "far end " + std::to_string(end);
+    const std::string path = folder + "/modes.csv";
+    ASSERT_EQ(Batch(BatchKind::ModesCsv, path, to), 0) << context;
+    const std::vector<std::string> lines = Lines(FileText(path));
+    const size_t frames = static_cast<size_t>(std::floor(to / (displayEvery * dt) + 1e-6));
+    ASSERT_EQ(lines.size(), frames + 2) << context << ": the header, t = 0 and a row a frame";
+    std::string header = "t";
+    for (int k = 1; k < ActiveMassCount(); ++k) header += ",e" + std::to_string(k);
+    EXPECT_EQ(lines[0], header) << context;
+    InitialState();
+    for (size_t k = 0; k <= frames; ++k) {
+      if (k > 0) {
+        for (int i = 0; i < displayEvery; ++i) {
+          simTime = simTime + dt;
+          Step();
+        }
+      }
+      ProjectStringOnModes();
+      std::vector<double> row{simTime};
+      for (int16_t m = 1; m <= modeEnergies.count; ++m) row.push_back(modeEnergies.energy[m]);
+      ASSERT_TRUE(RowEquals(lines[k + 1], row)) << context << ", frame " << k;
+    }
+    if (end != absorbingEnd) {
+      const Real energy = BalanceStringEnergy();
+      EXPECT_NEAR(modeEnergies.total, energy, 1e-6 * energy) << context << ": the modes hold the string's energy";
     }
   }
 }
