@@ -2,6 +2,7 @@
 // them. A new lesson is one more row of the table.
 #include "shell/Lessons.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/Numeric.h"
@@ -30,6 +31,8 @@ const Lesson lessons[] = {
      "end=fixed dt=0.04 every=50 method=euler"},
     {"Verlet run", "the same long run: Verlet keeps the swings as they are",
      "end=fixed dt=0.04 every=50 method=verlet"},
+    {"a pulse is many modes", "the bars fill, then each keeps its energy",
+     "end=fixed plot=modes method=verlet"},
 };
 const int16_t lessonCount = static_cast<int16_t>(sizeof lessons / sizeof lessons[0]);
 
@@ -43,13 +46,13 @@ constexpr int16_t lessonsLineCount = headerLines + lessonCount + promptLines;
 static_assert(lessonsLineCount <= 16, "the lessons' list fits one screen below the top strip");
 constexpr int16_t numberField = 1;
 
-// "N. name" in a column of 20 characters, then what to watch: a label of at
-// most 78 characters, the width of the screen.
+// "N. name" in a column of 20 characters (a longer name and two spaces), then
+// what to watch: a label of at most 78 characters, the width of the screen.
 constexpr size_t nameColumn = 20;
 std::string LessonLine(int16_t number) {
   const Lesson& lesson = lessons[number - 1];
   std::string line = NumToStr(number, 2, 0) + ". " + lesson.name;
-  line.resize(nameColumn, ' ');
+  line.resize(std::max(nameColumn, line.size() + 2), ' ');
   return "\"" + line + lesson.watch + "\"";
 }
 
