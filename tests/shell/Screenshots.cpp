@@ -38,6 +38,19 @@ void ScriptStandingWave() {
   ScriptEnd();
 }
 
+// Options: the energy balance, Verlet, the absorbing end; then the data
+// screen's oscillator at 0.2 Hz with damping 0.01 / s.
+void ScriptEnergyBalance() {
+  ScriptKey('N');
+  ScriptText("4\t\t\t\t\t2");
+  ScriptKey(enterKey);
+  ScriptEdits({{7, "2"}, {8, "0.2    "}, {11, "0.01 "}});
+  ScriptKey(enterKey);
+  ScriptIdle(300);
+  ScriptKey(escapeKey);
+  ScriptEnd();
+}
+
 TEST_F(Screenshots, OfTheMainScreens) {
   struct Shot {
     const char* file;
@@ -66,6 +79,12 @@ TEST_F(Screenshots, OfTheMainScreens) {
       // every 50 steps (1 s). The time graphs follow mass 5, by a loop's
       // middle, and mass 10, a node, through the first 200 s.
       {"standing-wave.png", [] { ScriptStandingWave(); }},
+      // The mode energies of the template string with a fixed end (Verlet)
+      // after 14 s: the pulse has filled the lowest dozen bars.
+      {"mode-energies.png", [] { ScriptGraphs("3\t\t\t\t\t22", 70); }},
+      // Where the energy goes: an oscillator into the absorbing end with
+      // damping, after 60 s.
+      {"energy-balance.png", [] { ScriptEnergyBalance(); }},
   };
   const std::string folder = std::string(VENTARIS_TEST_OUTPUT) + "/screens";
   std::filesystem::create_directories(folder);
