@@ -22,10 +22,14 @@ done
 source "$(dirname "$0")/../scripts/virtual-display.bash"
 programPid=""
 countFile=$(mktemp)
+# A private folder for the setup the program keeps, so that every measurement
+# starts from the program's own defaults and the user's setup stays as it is.
+export XDG_CONFIG_HOME=$(mktemp -d)
 cleanup() {
   [ -n "$programPid" ] && kill "$programPid" 2>/dev/null || true
   stop_virtual_display
   rm -f "$countFile"
+  rm -rf "$XDG_CONFIG_HOME"
 }
 trap cleanup EXIT
 start_virtual_display 2600x2000x24 || exit 1

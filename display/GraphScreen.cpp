@@ -1,6 +1,6 @@
-// The graph screen: its viewports and scales, the world ranges that follow from
-// the string data, the tick steps, the axis texts, and the static frame drawn at
-// the start of every animation.
+// The graph screen: its viewports and scales (with the ranges of GraphRanges),
+// the axis texts, the static frame drawn at the start of every animation, and
+// the time labels of each sweep of the time graphs.
 //
 //   viewport 1, 2  time graphs (plot type 2), side by side
 //   viewport 5     the string cartoon, along the bottom
@@ -27,57 +27,9 @@ AxisTexts scaleUnits[7];
 
 namespace {
 
-// The ranges of the data screen's template data (amplitude 1.5 mm, 0.2 kg, 2 s),
-// taken when the entered data give no usable range.
-constexpr Real templateDisplacementRange = 2.0;  // mm
-constexpr Real templateDisplacementStep = 0.5;   // yTick is twice the step
-constexpr Real templateEnergyRange = 0.1;        // microjoule
-constexpr Real templateEnergyTick = 0.02;
-
 constexpr Real sampleCount = 200;    // sample places 0..200 across a time graph
 constexpr Real stringLength = 20.0;  // m
 constexpr int16_t frameColor = 7;
-
-bool UsableLimit(Real v) { return std::isfinite(v) && v > 0; }
-
-Real Log10(Real v) { return std::log(v) / std::log(10.0); }
-Real Pow10(Real v) { return std::exp(v * std::log(10.0)); }
-
-// The mass of point 1 and of point N: for N >= 2 the left-half and the right-half mass.
-Real FirstMass() { return masses[1]; }
-Real LastMass() { return masses[std::max<int16_t>(ShownMassCount(), 1)]; }
-
-// The cartoon's range follows the pulse amplitude (mm); a pulse running from
-// heavier into lighter masses grows as it crosses, so the range is widened by the
-// square root of the mass ratio to hold it.
-void SetUpDisplacementRange() {
-  Real a = 1000 * std::fabs(pulseAmplitude);
-  if (LastMass() < FirstMass() && LastMass() > 0) a *= std::sqrt(FirstMass() / LastMass());
-  Real step = UsableLimit(a) ? RoundRangeUp(a) : 0;
-  if (!UsableLimit(a) || !UsableLimit(step)) {
-    a = templateDisplacementRange;
-    step = templateDisplacementStep;
-  }
-  graphYMax = a;
-  graphYMin = -a;
-  yTick = 2 * step;
-}
-
-// The energy range is the kinetic energy of a point of the first mass moving at
-// amplitude / duration, in microjoule, widened by the square root of the mass ratio
-// when the right half is heavier.
-Real SetUpEnergyRange() {
-  const Real speed = 1000 * pulseAmplitude / pulseDuration;
-  Real e = 0.5 * FirstMass() * speed * speed;
-  if (LastMass() > FirstMass() && FirstMass() > 0) e *= std::sqrt(LastMass() / FirstMass());
-  Real tick = UsableLimit(e) ? RoundRangeUp(e) : 0;
-  if (!UsableLimit(e) || !UsableLimit(tick)) {
-    e = templateEnergyRange;
-    tick = templateEnergyTick;
-  }
-  energyTick = tick;
-  return e;
-}
 
 void DefineGraphViewports() {
   DefineViewport(timeGraph1Viewport, 0.10, 0.45, 0.50, 0.90);
@@ -86,13 +38,14 @@ void DefineGraphViewports() {
   DefineViewport(energyViewport, 0.10, 0.95, 0.50, 0.90);
 }
 
-// The vy and ay graphs span the numerical value of the spacing; a string not yet
-// derived has none, and a unit range keeps those scales defined.
+// The vy and ay graphs span what the pulse gives the string, so that their ticks,
+// a quarter of the range apart as the y graph's, suit every amplitude.
 void DefineGraphScales(Real energyRange) {
-  const Real rateRange = UsableLimit(spacing) ? spacing : 1.0;
+  const Real velocityRange = VelocityRange();
+  const Real accelerationRange = AccelerationRange();
   DefineScale(1, 0, sampleCount, graphYMin, graphYMax);
-  DefineScale(2, 0, sampleCount, -rateRange, rateRange);
-  DefineScale(3, 0, sampleCount, -rateRange, rateRange);
+  DefineScale(2, 0, sampleCount, -velocityRange, velocityRange);
+  DefineScale(3, 0, sampleCount, -accelerationRange, accelerationRange);
   DefineScale(cartoonScale, 0, stringLength, graphYMin, graphYMax);
   DefineScale(energyScale, 0, stringLength, 0, energyRange);
 }
@@ -114,33 +67,95 @@ void FillAxisTexts() {
 
 constexpr Real metreTick = 2.0;  // ticks along the string every 2 m
 
+// The captions of the axes DrawAxes has just labelled, with the factor of
+// labels that are written in thousands, thousandths ...
+void LabelBelow(std::string_view caption) { ViewportLabel(labelBelow, WithLabelPower(caption, xLabelFormat.power)); }
+void LabelLeft(std::string_view caption) { ViewportLabel(labelLeft, WithLabelPower(caption, yLabelFormat.power)); }
+
 void DrawCartoonFrame() {
   FillViewport(cartoonViewport);
   SelectScale(cartoonScale);
   DrawAxes(0, 0, metreTick, yTick);  // the string's rest line through the middle
-  ViewportLabel(labelLeft, "y (mm)");
-  ViewportLabel(labelBelow, "x (m)");
+  LabelLeft("y (mm)");
+  LabelBelow("x (m)");
 }
 
 void DrawEnergyFrame() {
   FillViewport(energyViewport);
   SelectScale(energyScale);
   DrawAxes(0, 0, metreTick, energyTick);
-  ViewportLabel(labelBelow, "metres");
-  ViewportLabel(labelLeft, "microjoules");
+  LabelBelow("metres");
+  LabelLeft("microjoules");
 }
 
-// Scale 7 is the quantity's scale with the sample places turned into seconds (a
-// sample every displayEvery steps of dt); the time axis has 4 intervals, the vy
-// axis the cartoon's tick, the others 4 intervals too. Leaves scale 7 current.
+// The time a sample place stands for: a sample every displayEvery steps of dt.
+Real FrameTime() { return dt * displayEvery; }
+
+}  // namespace
+
+// A sweep spans 200 sample places, and its first place holds the last sample of
+// the sweep before; every sample of a sweep is one frame time after the one
+// before (a change of speed during Go starts a new sweep). A sweep that began at
+// a wrap starts at a whole number of sweep times, which is taken exactly, so
+// that the labels carry no rounding of the sum; one begun by a change of speed
+// starts where it was begun.
+Real SweepStart() {
+  const Real frameTime = FrameTime();
+  const Real sweepTime = sampleCount * frameTime;
+  if (!std::isfinite(sweepTime) || sweepTime == 0) return 0;
+  const Real start = simTime - (sampleIndex - 1) * frameTime;
+  if (!std::isfinite(start) || start <= 0) return 0;
+  const Real sweeps = std::round(start / sweepTime);
+  if (std::fabs(start - sweeps * sweepTime) <= 1e-6 * frameTime) return sweeps * sweepTime;
+  return start;
+}
+
+namespace {
+
+// Scale 7 is the quantity's scale with the sample places turned into the
+// seconds of the current sweep; the time axis has 4 intervals, the quantity's
+// too. Leaves scale 7 current.
 void SelectTimeAxisScale(int16_t q, Real& timeTick, Real& quantityTick) {
-  const Real frameTime = dt * displayEvery;
+  const Real frameTime = FrameTime();
+  const Real start = SweepStart();
   const ScaleRec& s = scales[q];
-  scales[timeAxisScale] = ScaleRec{s.xMin * frameTime, s.yMin, s.xMax * frameTime, s.yMax};
+  scales[timeAxisScale] = ScaleRec{start + s.xMin * frameTime, s.yMin, start + s.xMax * frameTime, s.yMax};
   SelectScale(timeAxisScale);
   const ScaleRec& t = scales[timeAxisScale];
   timeTick = (t.xMax - t.xMin) / 4;
-  quantityTick = q == 2 ? yTick : (s.yMax - s.yMin) / 4;
+  quantityTick = (s.yMax - s.yMin) / 4;
+}
+
+// The sweep whose times each page's time axes show (NaN: none yet).
+Real labelledSweep[2] = {NAN, NAN};
+
+void NoteLabelledSweep(int page) {
+  if (page == 0 || page == 1) labelledSweep[page] = SweepStart();
+}
+
+// Clears the strip below a time graph that holds its time labels (from 6 pixels
+// below the bottom edge) and its caption (centred d below it), as far left and
+// right as a label reaches beyond the viewport.
+void ClearTimeLabels(int16_t viewport) {
+  const ViewportRec& v = viewports[viewport];
+  const int reach = 3 * 8 * labelCharSize;
+  const int d = GetMaxX() / 30;
+  FullScreenViewport();
+  SetFillStyle(SolidFill, backgroundColor);
+  Bar(v.left - reach, v.bottom + 6, v.right + reach, v.bottom + d + 4 * labelCharSize);
+}
+
+// A new sweep's time labels under one time graph, in the frames' colour.
+void RelabelTimeAxis(int16_t viewport, int16_t curveType) {
+  ClearTimeLabels(viewport);
+  SetColor(frameColor);
+  SelectViewport(viewport);
+  const int16_t q = QuantityScale(curveType);
+  Real timeTick = 0, quantityTick = 0;
+  SelectTimeAxisScale(q, timeTick, quantityTick);
+  DrawXAxisLabels(scales[timeAxisScale].xMin, timeTick);
+  LabelBelow(scaleUnits[q].xName);
+  SelectScale(q);
 }
 
 }  // namespace
@@ -169,34 +184,8 @@ void SetUpGraphScreen() {
   FillAxisTexts();
 }
 
-// Rounds up to 2, 5 or 10 times a power of ten: f is the part of the decimal
-// logarithm above the power n, compared with log 2 and log 5.
-Real RoundRangeUp(Real& limit) {
-  if (!UsableLimit(limit)) {  // no range to round: the range 1 with its step
-    limit = 1.0;
-    return 0.2;
-  }
-  const Real l = Log10(limit);
-  Real n = std::trunc(l);
-  Real f = 0;
-  if (l > 0) {
-    f = l - n;
-  } else {
-    f = l + std::fabs(n) + 1;
-    n = n - 1;
-  }
-  if (f < Log10(2.0)) {
-    limit = 2 * Pow10(n);
-    return limit / 4;
-  }
-  if (f < Log10(5.0)) {
-    limit = 5 * Pow10(n);
-    return limit / 5;
-  }
-  limit = Pow10(n + 1);
-  return limit / 5;
-}
-
+// The screen drawn here is what every page shows once an animation has copied
+// it, so both pages' time labels are those of the current sweep.
 void DrawGraphScreen() {
   ClearScreen();
   SetColor(frameColor);
@@ -209,6 +198,8 @@ void DrawGraphScreen() {
     FillViewport(timeGraph2Viewport);
     DrawTimeGraphAxes(curveType2);
   }
+  NoteLabelledSweep(0);
+  NoteLabelledSweep(1);
 }
 
 // The time axis lies along the bottom edge, the quantity axis along the left.
@@ -216,10 +207,20 @@ void DrawTimeGraphAxes(int16_t quantity) {
   const int16_t q = QuantityScale(quantity);
   Real timeTick = 0, quantityTick = 0;
   SelectTimeAxisScale(q, timeTick, quantityTick);
-  DrawAxes(0, scales[q].yMin, timeTick, quantityTick);
+  DrawAxes(scales[timeAxisScale].xMin, scales[q].yMin, timeTick, quantityTick);
   SelectScale(q);
-  ViewportLabel(labelBelow, scaleUnits[q].xName);
-  ViewportLabel(labelLeft, scaleUnits[q].yName);
+  LabelBelow(scaleUnits[q].xName);
+  LabelLeft(scaleUnits[q].yName);
+}
+
+void RelabelTimeAxesOfNewSweep() {
+  const int page = ActivePage();
+  if (page != 0 && page != 1) return;
+  const Real start = SweepStart();
+  if (labelledSweep[page] == start) return;
+  RelabelTimeAxis(timeGraph1Viewport, curveType1);
+  RelabelTimeAxis(timeGraph2Viewport, curveType2);
+  labelledSweep[page] = start;
 }
 
 void DrawCartoonAxisLines() {
@@ -236,7 +237,7 @@ void DrawTimeGraphAxisLines(int16_t quantity) {
   const int16_t q = QuantityScale(quantity);
   Real timeTick = 0, quantityTick = 0;
   SelectTimeAxisScale(q, timeTick, quantityTick);
-  DrawAxisLines(0, scales[q].yMin, timeTick, quantityTick);
+  DrawAxisLines(scales[timeAxisScale].xMin, scales[q].yMin, timeTick, quantityTick);
   SelectScale(q);
 }
 
@@ -247,6 +248,7 @@ void ResetDisplayState() {
     scaleNames[i] = {};
     scaleUnits[i] = {};
   }
+  labelledSweep[0] = labelledSweep[1] = NAN;
   drawingOnPageZero = true;
   stripHeapMark = 0;
   optionsScreen = InputScreen{};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "display/GraphRanges.h"
 #include "platform/Types.h"
 
 extern Real yTick;       // mm
@@ -23,9 +24,15 @@ constexpr int16_t energyScale = 6;
 constexpr int16_t timeAxisScale = 7;
 
 void SetUpGraphScreen();
-Real RoundRangeUp(Real& limit);
 void DrawGraphScreen();
 void DrawTimeGraphAxes(int16_t quantity);
+// When the time graphs have begun a sweep whose times the active page's time
+// axes do not show yet, writes that sweep's time labels under both graphs (the
+// labels stand outside the viewports, so each page keeps its own).
+void RelabelTimeAxesOfNewSweep();
+// The time (s) at the left edge of the time graphs: the start of the sweep that
+// the newest sample belongs to.
+Real SweepStart();
 // The axis lines and tick marks of the cartoon, the energy graph and a time graph
 // without their labels, which stand outside the viewports and outlast the clearing
 // of every frame; the frames draw them again into their cleared viewports, in the

@@ -103,6 +103,7 @@ void DrawGraphs() {
     DrawEnergyGraph();
     return;
   }
+  RelabelTimeAxesOfNewSweep();
   DrawTimeGraph(timeGraph1Viewport, curveType1, atomIndex1, trace1);
   DrawTimeGraph(timeGraph2Viewport, curveType2, atomIndex2, trace2);
 }

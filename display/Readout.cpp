@@ -103,7 +103,7 @@ void PickGraphPoint(Real& x, Real& y, std::string& xName, std::string& yName, st
   for (int g = 0; g < 2 && outside; ++g) {
     MouseToWorld(x, y, graphViewports[g], graphScales[g], inside);
     TakeAxisTexts(graphScales[g], xName, yName, xUnit, yUnit);
-    x = x * displayEvery * dt;  // a sample place every displayEvery steps of dt: seconds
+    x = SweepStart() + x * displayEvery * dt;  // a sample place every displayEvery steps of dt
     if (inside) outside = false;
   }
 }

@@ -42,6 +42,15 @@ void RecordSample() {
   SampleInto(trace2, atomIndex2, curveType2);
 }
 
+// The next sample starts a new sweep at entry 2, as after the 201st; the
+// sample so far stays in entry 1, so the curve runs on from the left edge.
+void StartNewSweep() {
+  if (sampleIndex < 1 || sampleIndex > sampleLength) return;
+  trace1[1] = trace1[sampleIndex];
+  trace2[1] = trace2[sampleIndex];
+  sampleIndex = 1;
+}
+
 // Kinetic energy of point i, m (vx^2 + vy^2) / 2; 0 for a point not on the
 // string, and for the ring of a free far end, which has no mass.
 Real KineticEnergy(int16_t i) {

@@ -56,6 +56,16 @@ TEST_F(Screenshots, OfTheMainScreens) {
       // every 50 steps (1 s). The time graphs follow mass 5, by a loop's
       // middle, and mass 10, a node, through the first 200 s.
       {"standing-wave.png", [] { ScriptStandingWave(); }},
+      {"lessons.png", [] { ScriptStart('L'); ScriptEnd(); }},
+      // Lesson 4 (light to heavy) after 25 s: the pulse through the junction, its echo back.
+      {"lesson-light-to-heavy.png", [] {
+         ScriptStart('L');
+         ScriptText("4");
+         ScriptKey(enterKey);
+         ScriptIdle(124);
+         ScriptKey(escapeKey);
+         ScriptEnd();
+       }},
   };
   const std::string folder = std::string(VENTARIS_TEST_OUTPUT) + "/screens";
   std::filesystem::create_directories(folder);

@@ -1,0 +1,99 @@
+// The lessons: a table of setups with what to watch, and the screen that lists
+// them. A new lesson is one more row of the table.
+#include "shell/Lessons.h"
+
+#include <string>
+
+#include "platform/Numeric.h"
+#include "shell/KeptSetup.h"
+#include "shell/SetupText.h"
+#include "toolkit/InputDrawing.h"
+#include "toolkit/InputEditing.h"
+#include "toolkit/Screen.h"
+
+// The junction of a 50-mass string lies between masses 25 and 26; masses 15
+// and 35 stand far enough from it that a pulse of 1 s meets them apart from
+// its echo. A pulse of 0.5 s holds waves short enough for the beads' spacing
+// to slow them. A time step of 0.04 s leaves the midpoint method stable for a
+// few hundred seconds, while its energy creeps up.
+const Lesson lessons[] = {
+    {"Fixed end", "the pulse comes back upside down", "end=fixed"},
+    {"Free end", "it comes back upright; the end swings twice as high", "end=free"},
+    {"No reflection", "its energy leaves at the far end; none comes back", "plot=energy"},
+    {"Light to heavy", "mass 35 gets a smaller pulse, 15 an upside-down echo",
+     "n=50 left=0.05 right=0.2 dur=1 m1=15 m2=35"},
+    {"Heavy to light", "mass 35 gets a taller pulse, 15 an upright echo",
+     "n=50 left=0.2 right=0.05 dur=1 m1=15 m2=35"},
+    {"Narrow pulse", "by mass 40 it is lower and wider, with ripples behind",
+     "n=50 dur=0.5 m1=5 m2=40"},
+    {"Euler run", "Euler adds energy: a zigzag grows until the run blows up",
+     "end=fixed dt=0.04 every=50 method=euler"},
+    {"Verlet run", "the same long run: Verlet keeps the swings as they are",
+     "end=fixed dt=0.04 every=50 method=verlet"},
+};
+const int16_t lessonCount = static_cast<int16_t>(sizeof lessons / sizeof lessons[0]);
+
+InputScreen lessonsScreen;
+
+namespace {
+
+constexpr int16_t headerLines = 3;
+constexpr int16_t promptLines = 2;
+constexpr int16_t lessonsLineCount = headerLines + lessonCount + promptLines;
+static_assert(lessonsLineCount <= 16, "the lessons' list fits one screen below the top strip");
+constexpr int16_t numberField = 1;
+
+// "N. name" in a column of 20 characters, then what to watch: a label of at
+// most 78 characters, the width of the screen.
+constexpr size_t nameColumn = 20;
+std::string LessonLine(int16_t number) {
+  const Lesson& lesson = lessons[number - 1];
+  std::string line = NumToStr(number, 2, 0) + ". " + lesson.name;
+  line.resize(nameColumn, ' ');
+  return "\"" + line + lesson.watch + "\"";
+}
+
+// The number typed, or 0 with the message shown and a beep.
+int16_t ChosenLesson() {
+  bool ok = false;
+  const Real typed = ReadNumberChecked(lessonsScreen, numberField, ok);
+  if (!ok) return 0;
+  const int32_t number = RoundHalfEven(typed);
+  if (number >= 1 && number <= lessonCount) return static_cast<int16_t>(number);
+  ShowMessage("Lesson number must be from 1 to " + NumToStr(lessonCount, 1, 0));
+  Beep();
+  return 0;
+}
+
+}  // namespace
+
+void BuildLessonsScreen() {
+  templateLines[1] = "\"VENTARIS:          LESSONS\"";
+  templateLines[2] = "";
+  templateLines[3] = "\"Each lesson is a ready setup; the line says what to watch while it runs.\"";
+  for (int16_t i = 1; i <= lessonCount; ++i) templateLines[headerLines + i] = LessonLine(i);
+  templateLines[headerLines + lessonCount + 1] = "";
+  templateLines[lessonsLineCount] = "    \"Enter the number of the lesson you want\" 1+";
+  ParseInputScreen(lessonsScreen, lessonsLineCount);
+}
+
+bool RunLessonsScreen() {
+  ClearScreen();
+  DefineInputPort(0.0, 1.0, 0.0, 0.92);  // below the top strip
+  ShowMessage("Press <ENTER> to run the lesson, <ESC> to leave");
+  DrawDateBox();
+  RunInputScreen(lessonsScreen);
+  int16_t chosen = 0;
+  while (!LeftWithEscape(lessonsScreen)) {
+    chosen = ChosenLesson();
+    if (chosen != 0) break;
+    DrawDateBox();  // the refusal's message bar covers the whole top strip
+    RunInputScreenFrom(lessonsScreen, numberField);
+  }
+  ShowMessage("");
+  if (chosen == 0) return false;
+  std::string reason;
+  if (!ApplySetupText(lessons[chosen - 1].setup, reason)) return false;  // every lesson's setup is tested
+  KeepSetup();
+  return true;
+}
