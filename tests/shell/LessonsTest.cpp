@@ -75,7 +75,7 @@ TEST_F(Lessons, ANumberRunsItsLessonAtOnce) {
 }
 
 TEST_F(Lessons, ANumberThatIsNoLessonIsRefusedAndEscapeChangesNothing) {
-  for (const char* typed : {"9", "0", "x"}) {
+  for (const char* typed : {"99", "0", "x"}) {
     SetUp();
     ScriptStart('L');
     ScriptText(typed);
