@@ -11,7 +11,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "display/GraphRanges.h"
 #include "display/GraphScreen.h"
+#include "model/Drive.h"
 #include "model/DriveResponse.h"
 #include "model/Guards.h"
 #include "model/ModelState.h"
@@ -75,7 +77,7 @@ void WidenEnergy(Real swingM, Real omega) {
 void WidenScalesForTheDrive() {
   if (driveKind != oscillatorDrive) return;
   const Real swingM = std::fabs(pulseAmplitude) * SwingRange();
-  const Real omega = 2 * std::numbers::pi * driveFrequency;
+  const Real omega = 2 * std::numbers::pi * DriveFrequencyInUse();
   if (!(swingM > 0) || !std::isfinite(omega)) return;
   WidenDisplacement(1000 * swingM);
   WidenRate(2, 1000 * omega * swingM);

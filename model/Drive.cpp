@@ -39,12 +39,15 @@ Real OwnFrequencyOfMode(int16_t mode) {
   return ownModes.frequency[mode];
 }
 
+Real DriveFrequencyInUse() {
+  if (driveMode < 1) return driveFrequency;
+  Real f = OwnFrequencyOfMode(driveMode);
+  return f > 0 ? f : driveFrequency;
+}
+
 Real StartDrive() {
   pulseEnded = false;
-  if (driveMode > 0) {
-    Real f = OwnFrequencyOfMode(driveMode);
-    if (f > 0) driveFrequency = f;
-  }
+  driveFrequency = DriveFrequencyInUse();
   posX[1] = 0;
   posY[1] = DriveDisplacement(0);
   return posY[1];

@@ -19,3 +19,7 @@ Real MoveDrivenEnd(const PointArray& xs, const PointArray& ys, Real t);
 // The n-th own frequency of the string in use (Hz; with an absorbing far end
 // the fixed end's), 0 when the string has no such mode.
 Real OwnFrequencyOfMode(int16_t mode);
+// The frequency the oscillator runs at on the string as it now is (Hz): the
+// chosen mode's own frequency (which a run's start stores in driveFrequency),
+// or driveFrequency when no mode is chosen or the string has no such mode.
+Real DriveFrequencyInUse();

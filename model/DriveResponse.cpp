@@ -4,6 +4,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include "model/Drive.h"
 #include "model/Guards.h"
 #include "model/ModelState.h"
 #include "model/OwnFrequencies.h"
@@ -76,7 +77,7 @@ Real NearestModeDetuning(Real omega) {
 Real LargestSwingFactor() {
   Real steady = SteadySwingFactor();
   if (!(steady > 0) || (farEnd != fixedEnd && farEnd != freeEnd)) return steady;
-  const Real omega = 2 * std::numbers::pi * driveFrequency;
+  const Real omega = 2 * std::numbers::pi * DriveFrequencyInUse();
   Real detuning = NearestModeDetuning(omega);
   if (!std::isfinite(detuning)) return steady;
   if (driveMode > 0) detuning = 0;  // tuned to the mode exactly, but for rounding
@@ -85,7 +86,7 @@ Real LargestSwingFactor() {
 
 Real SteadySwingFactor() {
   if (driveKind != oscillatorDrive) return 0;
-  const Real omega = 2 * std::numbers::pi * driveFrequency;
+  const Real omega = 2 * std::numbers::pi * DriveFrequencyInUse();
   if (!std::isfinite(omega) || !(springConstant > 0) || !std::isfinite(springConstant)) return 0;
   if (farEnd == fixedEnd || farEnd == freeEnd) return ReflectingEndSwing(omega);
   return AbsorbingEndSwing();

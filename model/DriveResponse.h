@@ -1,6 +1,8 @@
 #pragma once
 // How far the oscillator makes the string swing once the start has died away:
-// the steady response of the string in use to y1 = A sin(2 pi f t).
+// the steady response of the string in use to y1 = A sin(2 pi f t), at the
+// frequency in use (a chosen mode's on the string and far end as they now are,
+// even before the next run's start has tuned the drive to it).
 #include "platform/Types.h"
 
 // The largest steady amplitude of any point of the string in units of the

@@ -9,6 +9,8 @@
 #include "model/Guards.h"
 #include "model/ModelState.h"
 
+const char* const noStandingWaveText = "There is no standing wave with an absorbing end";
+
 namespace {
 
 StringDataVerdict Refuse(int16_t field, const char* message) { return {false, field, message}; }
@@ -99,7 +101,6 @@ std::string SmallestTimeStepText(Real tCross) {
   return powerTighter ? power : plain;
 }
 
-const char* const noStandingWaveMessage = "There is no standing wave with an absorbing end: mode number must be 0";
 
 bool Absorbing(int16_t end) { return end != fixedEnd && end != freeEnd; }
 
@@ -139,7 +140,7 @@ bool WholeNumber(Real x) { return std::isfinite(x) && x == std::floor(x); }
 StringDataVerdict CheckDriveFields(const DataEntryValues& e) {
   Real kind = e[driveKindField];
   if (kind != pulseDrive && kind != oscillatorDrive)
-    return Refuse(driveKindField, "Drive must be 1 (pulse) or 2 (oscillator)");
+    return Refuse(driveKindField, "Drive must be 1 or 2");
   Real mode = e[modeField];
   Real f = e[frequencyField];
   if (kind == oscillatorDrive && mode == 0 && (!std::isfinite(f) || !(f > 0)))
@@ -150,7 +151,11 @@ StringDataVerdict CheckDriveFields(const DataEntryValues& e) {
     verdict.message = "Mode number must be a whole number from 0 to " + std::to_string(modes);
     return verdict;
   }
-  if (mode > 0 && Absorbing(farEnd)) return Refuse(modeField, noStandingWaveMessage);
+  if (mode > 0 && Absorbing(farEnd)) {
+    StringDataVerdict verdict{false, modeField, ""};
+    verdict.message = std::string(noStandingWaveText) + ": mode number must be 0";
+    return verdict;
+  }
   Real k = e[springField];
   if (!std::isfinite(k) || !(k > 0)) return Refuse(springField, "Spring constant K must be a number above 0 N/m");
   Real gamma = e[dampingField];
@@ -180,7 +185,7 @@ std::string ShortNumber(Real x) {
 }  // namespace
 
 std::string AbsorbingEndRefusal() {
-  if (driveMode > 0) return "There is no standing wave with an absorbing end: set mode 0 (New data)";
+  if (driveMode > 0) return std::string(noStandingWaveText) + ": set mode 0 (New data)";
   if (dt == 0 || LagFits(crossingTime, dt)) return "";
   return "An absorbing end needs a time step of at least " + SmallestTimeStepText(crossingTime) + " s (New data)";
 }

@@ -28,6 +28,9 @@ struct StringDataVerdict {
   std::string message;  // a plain sentence of at most 80 characters
 };
 
+// What an absorbing far end lacks, in the words of its refusals.
+extern const char* const noStandingWaveText;  // "There is no standing wave with an absorbing end"
+
 // The message for choosing an absorbing far end on the current string when a
 // mode number is chosen (there is no standing wave) or its time step is too
 // small for the delay ring, or "" when it is usable.

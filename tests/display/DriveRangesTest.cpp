@@ -89,3 +89,24 @@ TEST(DriveRanges, ThePulseKeepsItsRanges) {
   EXPECT_EQ(graphYMax, 2.0) << "the template pulse's 2 mm";
   EXPECT_GT(oscillatorRange, graphYMax) << "beats beside a mode need more";
 }
+
+// The options screen lays the graphs out for a new far end before the run's
+// start retunes a chosen mode to it: the ranges are those of the new end's
+// mode already.
+TEST(DriveRanges, FollowAModeToTheFarEndTheOptionsChoose) {
+  StartDrivenRun({"mode 2", fixedEnd, 2, 0, 0.05, 0.2, 0});
+  farEnd = freeEnd;
+  SetUpGraphScreen();
+  const Real laidOut = graphYMax;
+  InitialState();
+  SetUpGraphScreen();
+  EXPECT_EQ(graphYMax, laidOut);
+  Real y = 0;
+  while (simTime < 300) {
+    simTime += dt;
+    Step();
+    for (int16_t i = 1; i <= massCount + 1; ++i) y = std::max(y, 1000 * std::fabs(posY[i]));
+  }
+  EXPECT_LE(y, laidOut);
+  EXPECT_GE(y, 0.2 * laidOut);
+}

@@ -87,14 +87,20 @@ struct CampaignFolder {
 
 }  // namespace
 
-CampaignResult RunCampaign(uint32_t firstSeed, int seeds, int eventsPerSeed, const std::string& outDirGiven) {
+CampaignResult RunCampaign(uint32_t firstSeed, int seeds, int eventsPerSeed, const std::string& outDirGiven,
+                           std::FILE* progress) {
   StartWatchdogOnce();
   CampaignResult result;
   const std::string outDir = std::filesystem::absolute(outDirGiven).string();
   CampaignFolder folder(outDir);
   for (int i = 0; i < seeds; i++) {
     uint32_t seed = firstSeed + static_cast<uint32_t>(i);
+    if (progress != nullptr) {
+      std::fprintf(progress, "seed %u\n", seed);
+      std::fflush(progress);
+    }
     std::vector<InputEvent> events = RandomEvents(seed, eventsPerSeed);
+    const size_t randomCount = events.size();
     AppendQuitTail(events);
     currentBase = outDir + "/fuzz-seed-" + std::to_string(seed);
     const bool mouse = SeedHasMouse(seed);
@@ -109,6 +115,10 @@ CampaignResult RunCampaign(uint32_t firstSeed, int seeds, int eventsPerSeed, con
     RemoveSavedRunFiles(outDir);
     result.runs++;
     result.events += static_cast<long>(events.size());
+    result.randomEvents += static_cast<long>(randomCount);
+    const std::vector<InputEvent> randomPart(events.begin(), events.begin() + static_cast<long>(randomCount));
+    result.eventsRead += EventsRead(randomPart, outcome.scriptPolls);
+    for (int s = 0; s < runSettingCount; s++) result.runsReaching[static_cast<size_t>(s)] += (outcome.reached >> s) & 1;
     if (outcome.verdict == RunVerdict::Quit) {
       std::remove((currentBase + ".txt").c_str());
     } else {
@@ -117,4 +127,26 @@ CampaignResult RunCampaign(uint32_t firstSeed, int seeds, int eventsPerSeed, con
     }
   }
   return result;
+}
+
+namespace {
+
+std::string Percent(double part, double whole) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f %%", whole > 0 ? 100.0 * part / whole : 0.0);
+  return text;
+}
+
+}  // namespace
+
+std::string DescribeCoverage(const CampaignResult& result) {
+  std::string text = "read " + std::to_string(result.eventsRead) + " of " + std::to_string(result.randomEvents) +
+                     " random events (" +
+                     Percent(static_cast<double>(result.eventsRead), static_cast<double>(result.randomEvents)) + ")\n";
+  for (int s = 0; s < runSettingCount; s++) {
+    const int count = result.runsReaching[static_cast<size_t>(s)];
+    text += "reached " + std::to_string(count) + " of " + std::to_string(result.runs) + " runs (" +
+            Percent(count, result.runs) + "): " + RunSettingName(s) + "\n";
+  }
+  return text;
 }

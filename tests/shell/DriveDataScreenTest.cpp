@@ -189,7 +189,7 @@ TEST_F(DriveDataScreen, MessagesNameTheField) {
     int16_t end;
     const char* message;
   } cases[] = {
-      {"kind", {0, 30, 0.2, 0.2, 1.5, 2, 0.02, 3, 0.1, 0, 1.2, 0}, absorbingEnd, "Drive must be 1 (pulse) or 2 (oscillator)"},
+      {"kind", {0, 30, 0.2, 0.2, 1.5, 2, 0.02, 3, 0.1, 0, 1.2, 0}, absorbingEnd, "Drive must be 1 or 2"},
       {"frequency", {0, 30, 0.2, 0.2, 1.5, 2, 0.02, 2, 0, 0, 1.2, 0}, absorbingEnd, "Frequency must be a number above 0 Hz"},
       {"mode", {0, 30, 0.2, 0.2, 1.5, 2, 0.02, 2, 0.1, 30, 1.2, 0}, fixedEnd,
        "Mode number must be a whole number from 0 to 29"},
@@ -280,7 +280,7 @@ TEST_F(DriveDataScreen, AnOscillatorTheStringCannotCarryIsTakenWithANote) {
   ScriptEnd();
   EXPECT_EQ(Run(), scriptUsedUp);
   EXPECT_TRUE(RecordedTones().empty());
-  EXPECT_TRUE(MessageLineShows("Press <ESC> to stop animation")) << "straight into the graphs";
+  EXPECT_GT(simTime, 0) << "straight into the graphs";
 }
 
 // F2 takes the entries as Enter does and shows the page of numbers for the
