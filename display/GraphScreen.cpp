@@ -273,6 +273,9 @@ void ClearGraphArea(int16_t viewport, bool withLabelsBelow) {
   FullScreenViewport();
   SetFillStyle(SolidFill, backgroundColor);
   Bar(v.left - left, v.top - 1, v.right + 1, v.bottom + 1);
+  // The y labels stand centred on their ticks: the top and bottom ones reach
+  // half a character beyond the viewport.
+  Bar(v.left - left, v.top - 4 * labelCharSize - 1, v.left - 1, v.bottom + 4 * labelCharSize + 1);
   // The labels below reach past the sides, where the next graph's caption on
   // the left stands higher up.
   if (withLabelsBelow) Bar(v.left - reach, v.bottom + 2, v.right + reach, v.bottom + GetMaxX() / 30 + 4 * labelCharSize);
