@@ -18,7 +18,7 @@ namespace {
 
 using ModePlots = ProgramRun;
 
-constexpr int yellow = 14, lightBlue = 9, lightRed = 12;
+constexpr int yellow = 14, lightBlue = 9, lightGreen = 10;
 
 // The options with the plot type (and any further keys), the template data
 // accepted, Go for `frames` frames, then Escape; Step afterwards when asked.
@@ -100,7 +100,7 @@ TEST_F(ModePlots, TheBalanceDrawsItsCurves) {
   ASSERT_GT(energyBalance.absorbed, 0.9 * energyBalance.work) << "the pulse has left";
   int x = 0, y = 0;
   ScreenPixel(timeGraph1Viewport, balanceScale, sampleIndex, balanceTraces[4][sampleIndex], x, y);
-  EXPECT_EQ(Pixel(x - 1, y), 10) << "the absorbed energy's curve";
+  EXPECT_EQ(Pixel(x - 1, y), lightGreen) << "the absorbed energy's curve";
   ScreenPixel(timeGraph2Viewport, residualScale, sampleIndex, balanceTraces[5][sampleIndex], x, y);
   EXPECT_EQ(Pixel(x - 1, y), white) << "the residual's curve";
   EXPECT_LT(std::fabs(balanceTraces[5][sampleIndex]), 1e-3 * balanceTraces[1][sampleIndex]);
