@@ -47,8 +47,12 @@ const Lesson lessons[] = {
      "end=fixed drive=sine freq=0.135 damp=0.01 m1=5 m2=15 every=50"},
     {"Slack springs", "half the speed of K 1.2: mass 25 peaks 17 s after mass 5", "k=0.3 m1=5 m2=25"},
     {"Stiff springs", "twice the speed of K 1.2: mass 25 peaks 4 s after mass 5", "k=4.8 m1=5 m2=25"},
+    {"one mode alone", "a standing wave's energy stays in its bar",
+     "end=fixed drive=sine mode=2 damp=0.01 plot=modes method=verlet every=20"},
     {"a pulse is many modes", "the bars fill, then each keeps its energy",
      "end=fixed plot=modes method=verlet"},
+    {"where the energy goes", "the work goes into damping and out at the far end",
+     "drive=sine freq=0.2 damp=0.01 plot=balance method=verlet"},
 };
 const int16_t lessonCount = static_cast<int16_t>(sizeof lessons / sizeof lessons[0]);
 
@@ -56,12 +60,18 @@ InputScreen lessonsScreen;
 
 namespace {
 
-// Below the top strip a screen holds 16 rows: a blank row stands under the
-// title and another between the list and the prompt while the lessons leave
-// room for them (the one under the title goes first).
+// Below the top strip a screen holds 16 rows: the title, a blank row, a line
+// on what the lessons are, the list, a blank row and the prompt. A longer list
+// takes the rows it needs in this order: the blank row before the prompt, the
+// one under the title, the line on the lessons, and last the prompt's own row
+// (the prompt then stands on the title's).
 constexpr int16_t screenRows = 16;
-constexpr int16_t headerLines = 2 + lessonCount + 2 <= screenRows ? 3 : 2;
-constexpr int16_t promptLines = headerLines + lessonCount + 2 <= screenRows ? 2 : 1;
+constexpr bool blankBeforePrompt = lessonCount + 5 <= screenRows;
+constexpr bool blankUnderTitle = lessonCount + 4 <= screenRows;
+constexpr bool aboutLine = lessonCount + 3 <= screenRows;
+constexpr bool promptRow = lessonCount + 2 <= screenRows;
+constexpr int16_t headerLines = 1 + (blankUnderTitle ? 1 : 0) + (aboutLine ? 1 : 0);
+constexpr int16_t promptLines = (promptRow ? 1 : 0) + (blankBeforePrompt ? 1 : 0);
 constexpr int16_t lessonsLineCount = headerLines + lessonCount + promptLines;
 static_assert(lessonsLineCount <= screenRows, "the lessons' list fits one screen below the top strip");
 constexpr int16_t numberField = 1;
@@ -91,12 +101,14 @@ int16_t ChosenLesson() {
 }  // namespace
 
 void BuildLessonsScreen() {
-  templateLines[1] = "\"VENTARIS:          LESSONS\"";
-  if (headerLines == 3) templateLines[2] = "";
-  templateLines[headerLines] = "\"Each lesson is a ready setup; the line says what to watch while it runs.\"";
+  const std::string title = "\"VENTARIS:          LESSONS\"";
+  const std::string prompt = "    \"Enter the number of the lesson you want\" 1+";
+  templateLines[1] = promptRow ? title : title + prompt;
+  if (blankUnderTitle) templateLines[2] = "";
+  if (aboutLine) templateLines[headerLines] = "\"Each lesson is a ready setup; the line says what to watch while it runs.\"";
   for (int16_t i = 1; i <= lessonCount; ++i) templateLines[headerLines + i] = LessonLine(i);
-  if (promptLines == 2) templateLines[headerLines + lessonCount + 1] = "";
-  templateLines[lessonsLineCount] = "    \"Enter the number of the lesson you want\" 1+";
+  if (blankBeforePrompt) templateLines[headerLines + lessonCount + 1] = "";
+  if (promptRow) templateLines[lessonsLineCount] = prompt;
   ParseInputScreen(lessonsScreen, lessonsLineCount);
 }
 
