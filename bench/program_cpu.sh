@@ -2,7 +2,7 @@
 # The real window's share of one core, measured under Xvfb from /proc/<pid>/stat,
 # and its frame rate (presents a second, counted by the preloaded
 # libpresent_counter.so when it was built next to the program):
-# - during Go, for plot types 2 and 1 and 30 and 50 masses, in the 1280 x 960
+# - during Go, for plot types 2, 1, 3 and 4 and 30 and 50 masses, in the 1280 x 960
 #   window and in a 2560 x 1920 one (goals: at most 3 % and 5 %, 60 frames a second);
 # - while each kind of screen waits for input: the main menu, the options and
 #   data screens with their blinking cursor, the animation menu, the help
@@ -143,7 +143,7 @@ wait_runs() {
 
 if [ "$which" = all ] || [ "$which" = go ]; then
   for size in 1280x960 2560x1920; do
-    for plot in 2 1; do
+    for plot in 2 1 3 4; do
       for masses in 30 50; do
         go_run "$size" "$plot" "$masses"
         # Displaying every step keeps the pulse on the string while measuring.

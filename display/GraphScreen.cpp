@@ -5,6 +5,8 @@
 //   viewport 1, 2  time graphs (plot type 2), side by side
 //   viewport 5     the string cartoon, along the bottom
 //   viewport 6     the energy bars (plot type 1), over the width of 1 and 2
+//   viewport 3, 4  the mode energies over the modes' frequencies (plot type 3)
+//   (plot type 4, the energy balance, uses viewports 1 and 2 as time graphs)
 #include "display/GraphScreen.h"
 
 #include <algorithm>
@@ -12,6 +14,9 @@
 #include <cstring>
 
 #include "display/Animation.h"
+#include "display/BalanceGraphs.h"
+#include "display/ModeGraphs.h"
+#include "display/DriveRanges.h"
 #include "display/OptionsScreen.h"
 #include "model/ModelState.h"
 #include "platform/Graphics.h"
@@ -21,8 +26,8 @@
 
 Real yTick = 0;
 Real energyTick = 0;
-AxisTexts scaleNames[7];
-AxisTexts scaleUnits[7];
+AxisTexts scaleNames[axisTextCount];
+AxisTexts scaleUnits[axisTextCount];
 
 namespace {
 
@@ -35,6 +40,8 @@ void DefineGraphViewports() {
   DefineViewport(timeGraph2Viewport, 0.55, 0.90, 0.50, 0.90);
   DefineViewport(cartoonViewport, 0.10, 0.95, 0.10, 0.40);
   DefineViewport(energyViewport, 0.10, 0.95, 0.50, 0.90);
+  DefineViewport(modeBarsViewport, 0.10, 0.95, 0.64, 0.90);
+  DefineViewport(dispersionViewport, 0.10, 0.95, 0.50, 0.60);
 }
 
 // The vy and ay graphs span what the pulse gives the string, so that their ticks,
@@ -62,6 +69,14 @@ void FillAxisTexts() {
   scaleUnits[4] = {};
   scaleUnits[5] = {"m", "mm"};
   scaleUnits[6] = {"m", "microjoule"};
+  scaleNames[modeBarsScale] = {"mode", "energy"};
+  scaleUnits[modeBarsScale] = {"", "microjoule"};
+  scaleNames[dispersionScale] = {"mode", "f"};
+  scaleUnits[dispersionScale] = {"", "Hz"};
+  scaleNames[balanceScale] = {"time", "energy"};
+  scaleUnits[balanceScale] = {"s", "microjoule"};
+  scaleNames[residualScale] = {"time", "residual"};
+  scaleUnits[residualScale] = {"s", "microjoule"};
 }
 
 constexpr Real metreTick = 2.0;  // ticks along the string every 2 m
@@ -145,11 +160,10 @@ void ClearTimeLabels(int16_t viewport) {
 }
 
 // A new sweep's time labels under one time graph, in the frames' colour.
-void RelabelTimeAxis(int16_t viewport, int16_t curveType) {
+void RelabelTimeAxis(int16_t viewport, int16_t q) {
   ClearTimeLabels(viewport);
   SetColor(frameColor);
   SelectViewport(viewport);
-  const int16_t q = QuantityScale(curveType);
   Real timeTick = 0, quantityTick = 0;
   SelectTimeAxisScale(q, timeTick, quantityTick);
   DrawXAxisLabels(scales[timeAxisScale].xMin, timeTick);
@@ -179,6 +193,9 @@ void SetUpGraphScreen() {
   const Real energyRange = SetUpEnergyRange();
   DefineGraphViewports();
   DefineGraphScales(energyRange);
+  SetUpModeGraphs(energyRange);
+  SetUpBalanceGraphs(energyRange);
+  WidenScalesForTheDrive();
   FillAxisTexts();
 }
 
@@ -188,21 +205,25 @@ void DrawGraphScreen() {
   ClearScreen();
   SetColor(frameColor);
   DrawCartoonFrame();
-  if (plotType == 1) {
+  if (plotType == energyPlot) {
     DrawEnergyFrame();
+  } else if (plotType == modesPlot) {
+    DrawModeGraphFrames();
   } else {
     FillViewport(timeGraph1Viewport);
-    DrawTimeGraphAxes(curveType1);
+    DrawTimeScaleAxes(TimeGraphScale(1));
     FillViewport(timeGraph2Viewport);
-    DrawTimeGraphAxes(curveType2);
+    DrawTimeScaleAxes(TimeGraphScale(2));
+    NoteBalanceRanges();
   }
   NoteLabelledSweep(0);
   NoteLabelledSweep(1);
 }
 
 // The time axis lies along the bottom edge, the quantity axis along the left.
-void DrawTimeGraphAxes(int16_t quantity) {
-  const int16_t q = QuantityScale(quantity);
+void DrawTimeGraphAxes(int16_t quantity) { DrawTimeScaleAxes(QuantityScale(quantity)); }
+
+void DrawTimeScaleAxes(int16_t q) {
   Real timeTick = 0, quantityTick = 0;
   SelectTimeAxisScale(q, timeTick, quantityTick);
   DrawAxes(scales[timeAxisScale].xMin, scales[q].yMin, timeTick, quantityTick);
@@ -216,8 +237,8 @@ void RelabelTimeAxesOfNewSweep() {
   if (page != 0 && page != 1) return;
   const Real start = SweepStart();
   if (labelledSweep[page] == start) return;
-  RelabelTimeAxis(timeGraph1Viewport, curveType1);
-  RelabelTimeAxis(timeGraph2Viewport, curveType2);
+  RelabelTimeAxis(timeGraph1Viewport, TimeGraphScale(1));
+  RelabelTimeAxis(timeGraph2Viewport, TimeGraphScale(2));
   labelledSweep[page] = start;
 }
 
@@ -231,18 +252,50 @@ void DrawEnergyAxisLines() {
   DrawAxisLines(0, 0, metreTick, energyTick);
 }
 
-void DrawTimeGraphAxisLines(int16_t quantity) {
-  const int16_t q = QuantityScale(quantity);
+void DrawTimeGraphAxisLines(int16_t quantity) { DrawTimeScaleAxisLines(QuantityScale(quantity)); }
+
+void DrawTimeScaleAxisLines(int16_t q) {
   Real timeTick = 0, quantityTick = 0;
   SelectTimeAxisScale(q, timeTick, quantityTick);
   DrawAxisLines(scales[timeAxisScale].xMin, scales[q].yMin, timeTick, quantityTick);
   SelectScale(q);
 }
 
+int16_t TimeGraphScale(int16_t graph) {
+  if (plotType == balancePlot) return graph == 1 ? balanceScale : residualScale;
+  return QuantityScale(graph == 1 ? curveType1 : curveType2);
+}
+
+void ClearGraphArea(int16_t viewport, bool withLabelsBelow) {
+  const ViewportRec& v = viewports[viewport];
+  const int reach = 3 * 8 * labelCharSize;
+  const int left = 8 * labelCharSize * 7 + 6;  // the y labels and the caption written upward
+  FullScreenViewport();
+  SetFillStyle(SolidFill, backgroundColor);
+  Bar(v.left - left, v.top - 1, v.right + 1, v.bottom + 1);
+  // The y labels stand centred on their ticks: the top and bottom ones reach
+  // half a character beyond the viewport.
+  Bar(v.left - left, v.top - 4 * labelCharSize - 1, v.left - 1, v.bottom + 4 * labelCharSize + 1);
+  // The labels below reach past the sides, where the next graph's caption on
+  // the left stands higher up.
+  if (withLabelsBelow) Bar(v.left - reach, v.bottom + 2, v.right + reach, v.bottom + GetMaxX() / 30 + 4 * labelCharSize);
+}
+
+bool GrowRange(int16_t scale, Real value, bool symmetric, Real& tick) {
+  ScaleRec& s = scales[scale];
+  const Real size = std::fabs(value);
+  if (!std::isfinite(size) || size <= s.yMax) return false;
+  Real top = size;
+  tick = RoundRangeUp(top);
+  s.yMax = top;
+  s.yMin = symmetric ? -top : 0;
+  return true;
+}
+
 void ResetDisplayState() {
   yTick = 0;
   energyTick = 0;
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < axisTextCount; ++i) {
     scaleNames[i] = {};
     scaleUnits[i] = {};
   }

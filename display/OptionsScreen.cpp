@@ -32,7 +32,7 @@ struct FieldRange {
 };
 constexpr FieldRange fieldRanges[optionsFieldCount + 1] = {
     {0, 0, ""},
-    {1, 2, "Plot type must be 1 or 2"},
+    {1, 4, "Plot type must be from 1 to 4"},
     {0, maxMasses, "Atom numbers must be from 0 to 50"},
     {1, 3, "Curve types must be from 1 to 3"},
     {0, maxMasses, "Atom numbers must be from 0 to 50"},
@@ -122,8 +122,8 @@ void BuildOptionsTemplate() {
   templateLines[1] = "\"VENTARIS:          OPTIONS\"";
   templateLines[2] = "";
   templateLines[3] = "\"A. You may select type of graph to plot:                     PLOT TYPES\"";
-  templateLines[4] = "\"   Select   1. Energy graph                               1:  y  vs. time";
-  templateLines[5] = "\"            2. Time dependencies:                         2:  vy vs. time\"";
+  templateLines[4] = "\"   Select   1. Energy graph        3. Mode energies       1:  y  vs. time";
+  templateLines[5] = "\"            2. Time dependencies:  4. Energy balance      2:  vy vs. time\"";
   templateLines[6] = "   \"Enter the code for the one you want\"" + NumToStr(plotType, 1, 0) +
                      " \"                3:  ay vs. time\"";
   templateLines[7] = "\"   If you selected time dependencies, choose atoms and plot types\"";

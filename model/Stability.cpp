@@ -51,9 +51,9 @@ constexpr Real restFloorStretch = 1e-6;  // m
 
 }  // namespace
 
-void StartStabilityWatch() {
+void StartStabilityWatch(Real drivenStart) {
   driveIntegral = 0;
-  largestDrive = std::fabs(posY[1]);
+  largestDrive = std::fabs(drivenStart);
   unstable = false;
 }
 

@@ -1,12 +1,15 @@
 #include "model/Validation.h"
 
 #include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include "model/Derivation.h"
 #include "model/Guards.h"
 #include "model/ModelState.h"
+
+const char* const noStandingWaveText = "There is no standing wave with an absorbing end";
 
 namespace {
 
@@ -98,41 +101,120 @@ std::string SmallestTimeStepText(Real tCross) {
   return powerTighter ? power : plain;
 }
 
+
+bool Absorbing(int16_t end) { return end != fixedEnd && end != freeEnd; }
+
+// The number of masses the entry gives (checked to be at least 1), cut to 50.
+int16_t MassCountOf(Real massEntry) {
+  int16_t n = TruncToInt16(massEntry);
+  return n > maxMasses ? maxMasses : n;
+}
+
+// The string's own entries, fields 1 to 6, but for the lag of an absorbing end.
+// The number of masses is cut to 50 without a message, as the screen does. An
+// amplitude of 0 is a string at rest; a negative amplitude (the pulse would be
+// silenced at once) and a negative duration (only the decaying tail of a bell
+// centred before the start) would give a string that never moves as the pulse
+// says, so both are refused.
+StringDataVerdict CheckStringFields(const DataEntryValues& e) {
+  if (!std::isfinite(e[massCountField]) || TruncToInt16(e[massCountField]) < 1)
+    return Refuse(massCountField, "Number of masses must be from 1 to 50");
+  if (!std::isfinite(e[leftMassField]) || !(e[leftMassField] > 0))
+    return Refuse(leftMassField, "Mass of the left half must be a number above 0 kg");
+  if (!std::isfinite(e[rightMassField]) || !(e[rightMassField] > 0))
+    return Refuse(rightMassField, "Mass of the right half must be a number above 0 kg");
+  if (!std::isfinite(e[amplitudeField]) || e[amplitudeField] < 0)
+    return Refuse(amplitudeField, "Amplitude must be a number of mm, 0 or above");
+  if (!std::isfinite(e[durationField]) || !(e[durationField] > 0))
+    return Refuse(durationField, "Pulse duration must be a number above 0 s");
+  Real step = std::fabs(e[timeStepField]);
+  if (!std::isfinite(step) || step == 0) return Refuse(timeStepField, "Time step must be a number other than 0 s");
+  return {};
+}
+
+bool WholeNumber(Real x) { return std::isfinite(x) && x == std::floor(x); }
+
+// The drive's kind is a code; the oscillator's frequency counts only when no
+// mode sets it; a mode is one of the N - 1 standing waves of the moving points,
+// and there are none with an absorbing far end.
+StringDataVerdict CheckDriveFields(const DataEntryValues& e) {
+  Real kind = e[driveKindField];
+  if (kind != pulseDrive && kind != oscillatorDrive)
+    return Refuse(driveKindField, "Drive must be 1 or 2");
+  Real mode = e[modeField];
+  Real f = e[frequencyField];
+  if (kind == oscillatorDrive && mode == 0 && (!std::isfinite(f) || !(f > 0)))
+    return Refuse(frequencyField, "Frequency must be a number above 0 Hz");
+  int16_t modes = static_cast<int16_t>(MassCountOf(e[massCountField]) - 1);
+  if (!WholeNumber(mode) || mode < 0 || mode > modes) {
+    StringDataVerdict verdict{false, modeField, ""};
+    verdict.message = "Mode number must be a whole number from 0 to " + std::to_string(modes);
+    return verdict;
+  }
+  if (mode > 0 && Absorbing(farEnd)) {
+    StringDataVerdict verdict{false, modeField, ""};
+    verdict.message = std::string(noStandingWaveText) + ": mode number must be 0";
+    return verdict;
+  }
+  Real k = e[springField];
+  if (!std::isfinite(k) || !(k > 0)) return Refuse(springField, "Spring constant K must be a number above 0 N/m");
+  Real gamma = e[dampingField];
+  if (!std::isfinite(gamma) || gamma < 0)
+    return Refuse(dampingField, "Damping gamma must be a number of 1/s, 0 or above");
+  return {};
+}
+
+// Only an absorbing far end reads point N's past from the ring, one crossing
+// time sqrt(m / K) late.
+StringDataVerdict CheckFarEndLag(const DataEntryValues& e) {
+  if (!Absorbing(farEnd)) return {};
+  Real step = std::fabs(e[timeStepField]);
+  Real tCross = CrossingTime(MassCountOf(e[massCountField]), e[rightMassField], e[springField]);
+  if (LagFits(tCross, step)) return {};
+  StringDataVerdict verdict{false, timeStepField, ""};
+  verdict.message = "For this string the time step must be at least " + SmallestTimeStepText(tCross) + " s";
+  return verdict;
+}
+
+std::string ShortNumber(Real x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4g", x);
+  return text;
+}
+
 }  // namespace
 
 std::string AbsorbingEndRefusal() {
+  if (driveMode > 0) return std::string(noStandingWaveText) + ": set mode 0 (New data)";
   if (dt == 0 || LagFits(crossingTime, dt)) return "";
   return "An absorbing end needs a time step of at least " + SmallestTimeStepText(crossingTime) + " s (New data)";
 }
 
-// Checks the entries in the order of the fields on the screen and names the
-// first that the model cannot use. The number of masses is cut to 50 without a
-// message, as the screen does. An amplitude of 0 is a string at rest; a
-// negative amplitude (the pulse would be silenced at once) and a negative
-// duration (only the decaying tail of a bell centred before the start) would
-// give a string that never moves as the pulse says, so both are refused.
+StringDataVerdict CheckDataEntries(const DataEntryValues& entries) {
+  StringDataVerdict verdict = CheckStringFields(entries);
+  if (verdict.ok) verdict = CheckDriveFields(entries);
+  if (verdict.ok) verdict = CheckFarEndLag(entries);
+  return verdict;
+}
+
 StringDataVerdict CheckStringData(Real massEntry, Real leftMassEntry, Real rightMassEntry,
                                   Real amplitudeMm, Real durationEntry, Real dtEntry) {
-  if (!std::isfinite(massEntry) || TruncToInt16(massEntry) < 1)
-    return Refuse(1, "Number of masses must be from 1 to 50");
-  if (!std::isfinite(leftMassEntry) || !(leftMassEntry > 0))
-    return Refuse(2, "Mass of the left half must be a number above 0 kg");
-  if (!std::isfinite(rightMassEntry) || !(rightMassEntry > 0))
-    return Refuse(3, "Mass of the right half must be a number above 0 kg");
-  if (!std::isfinite(amplitudeMm) || amplitudeMm < 0)
-    return Refuse(4, "Amplitude must be a number of mm, 0 or above");
-  if (!std::isfinite(durationEntry) || !(durationEntry > 0))
-    return Refuse(5, "Pulse duration must be a number above 0 s");
-  Real step = std::fabs(dtEntry);
-  if (!std::isfinite(step) || step == 0) return Refuse(6, "Time step must be a number other than 0 s");
-  // Only an absorbing far end reads point N's past from the ring.
-  if (farEnd == fixedEnd || farEnd == freeEnd) return {};
-  int16_t n = TruncToInt16(massEntry);
-  Real tCross = CrossingTime(n > maxMasses ? maxMasses : n, rightMassEntry);
-  if (!LagFits(tCross, step)) {
-    StringDataVerdict verdict{false, 6, ""};
-    verdict.message = "For this string the time step must be at least " + SmallestTimeStepText(tCross) + " s";
-    return verdict;
-  }
-  return {};
+  const DataEntryValues entries = {0, massEntry, leftMassEntry, rightMassEntry, amplitudeMm, durationEntry, dtEntry,
+                                   pulseDrive, 0.1, 0, defaultSpringConstant, 0};
+  return CheckDataEntries(entries);
+}
+
+// A chain of masses m on springs K carries waves up to the angular frequency
+// 2 sqrt(K / m); above it every point swings against its neighbours and the
+// motion dies away within a few spacings.
+std::string DriveFrequencyNote() {
+  if (driveKind != oscillatorDrive) return "";
+  int16_t n = ActiveMassCount();
+  Real leftTop = std::sqrt(springConstant / masses[1]) / std::numbers::pi;
+  Real rightTop = std::sqrt(springConstant / masses[n + 1]) / std::numbers::pi;
+  if (driveFrequency > leftTop)
+    return "The string carries up to " + ShortNumber(leftTop) + " Hz: the wave will not travel";
+  if (driveFrequency > rightTop)
+    return "Right half carries up to " + ShortNumber(rightTop) + " Hz: the wave will not travel past the middle";
+  return "";
 }

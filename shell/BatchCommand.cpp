@@ -12,17 +12,18 @@
 #include "model/ModelState.h"
 #include "shell/CommandLine.h"
 #include "shell/KeptSetup.h"
+#include "shell/ModesOutput.h"
 #include "shell/SetupText.h"
 
 BatchCommand batchCommand;
 
 namespace {
 
-enum class Value { Text, Time, Number, Width };
+enum class Value { None, Text, Time, Number, Width };  // None: an option without a value
 
 // Which outputs an option goes with, as bits.
-constexpr unsigned forRun = 1, forPng = 2, forGif = 4, forCsv = 8;
-constexpr unsigned forAny = forRun | forPng | forGif | forCsv;
+constexpr unsigned forRun = 1, forPng = 2, forGif = 4, forCsv = 8, forModesCsv = 16, forModes = 32;
+constexpr unsigned forAny = forRun | forPng | forGif | forCsv | forModesCsv | forModes;
 
 struct RunOption {
   const char* name;
@@ -37,10 +38,12 @@ constexpr RunOption runOptions[] = {
     {"--png", Value::Text, forPng, 0, forPng},
     {"--gif", Value::Text, forGif, 0, forGif},
     {"--csv", Value::Text, forCsv, 0, forCsv},
+    {"--modes-csv", Value::Text, forModesCsv, 0, forModesCsv},
     {"--at", Value::Time, forPng, forPng, 0},
-    {"--to", Value::Time, forGif | forCsv, forGif | forCsv, 0},
+    {"--to", Value::Time, forGif | forCsv | forModesCsv, forGif | forCsv | forModesCsv, 0},
     {"--fps", Value::Number, forGif, 0, 0},
     {"--width", Value::Width, forPng | forGif, 0, 0},
+    {"--modes", Value::None, forModes, 0, forModes},
 };
 constexpr int optionCount = static_cast<int>(sizeof runOptions / sizeof runOptions[0]);
 
@@ -84,10 +87,14 @@ bool ReadAll(int argc, const char* const* argv, ReadOptions& read, std::string& 
     if (i < 0) return Fail(reason, "unknown argument '" + Shown(argv[a]) + "'");
     const RunOption& option = runOptions[i];
     if (read.value[i] != nullptr) return Fail(reason, std::string(option.name) + " is given twice");
-    if (a + 1 >= argc) return Fail(reason, std::string(option.name) + " needs a value");
-    read.value[i] = argv[++a];
+    if (option.value == Value::None) {
+      read.value[i] = "";
+    } else {
+      if (a + 1 >= argc) return Fail(reason, std::string(option.name) + " needs a value");
+      read.value[i] = argv[++a];
+    }
     if (option.names == 0) continue;
-    if (read.output != forRun) return Fail(reason, "only one of --png, --gif and --csv at a time");
+    if (read.output != forRun) return Fail(reason, "only one of --png, --gif, --csv, --modes-csv and --modes at a time");
     read.output = option.names;
   }
   return true;
@@ -115,9 +122,10 @@ bool CheckTogether(const ReadOptions& read, std::string& reason) {
 bool StoreValue(const RunOption& option, const char* text, std::string& reason) {
   BatchRequest& request = batchCommand.request;
   double number = 0;
-  if (option.value != Value::Text && !ReadNumber(text, number))
+  if (option.value != Value::Text && option.value != Value::None && !ReadNumber(text, number))
     return Fail(reason, std::string(option.name) + " needs a number, not '" + Shown(text) + "'");
   switch (option.value) {
+    case Value::None: break;
     case Value::Text:
       if (option.names != 0) request.path = text;
       break;
@@ -135,8 +143,11 @@ bool StoreValue(const RunOption& option, const char* text, std::string& reason) 
 bool StoreAll(const ReadOptions& read, std::string& reason) {
   batchCommand = BatchCommand{};
   batchCommand.batch = read.output != forRun;
-  batchCommand.request.kind = read.output == forGif ? BatchKind::Gif : read.output == forCsv ? BatchKind::Csv
-                                                                                               : BatchKind::Png;
+  batchCommand.modes = read.output == forModes;
+  batchCommand.request.kind = read.output == forGif        ? BatchKind::Gif
+                               : read.output == forCsv      ? BatchKind::Csv
+                               : read.output == forModesCsv ? BatchKind::ModesCsv
+                                                            : BatchKind::Png;
   for (int i = 0; i < optionCount; ++i)
     if (read.value[i] != nullptr && !StoreValue(runOptions[i], read.value[i], reason)) return false;
   const int setup = OptionIndex("--setup");
@@ -177,5 +188,6 @@ int RunBatchCommand() {
     std::fprintf(stderr, "ventaris: %s\n", reason.c_str());
     return usageErrorCode;
   }
+  if (batchCommand.modes) return WriteOwnFrequencies(stdout, stderr);
   return RunBatch(batchCommand.request);
 }

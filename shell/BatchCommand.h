@@ -1,13 +1,16 @@
 #pragma once
 // The command line's run options: --setup TEXT starts the program with a
-// setup; --png FILE --at T, --gif FILE --to T [--fps F] and --csv FILE --to T
-// (with --width W for the pictures) write one file without a window and end.
+// setup; --png FILE --at T, --gif FILE --to T [--fps F], --csv FILE --to T and
+// --modes-csv FILE --to T (with --width W for the pictures) write one file
+// without a window and end; --modes writes the string's own frequencies on
+// standard output and ends.
 #include <cstdio>
 
 #include "shell/BatchRun.h"
 
 struct BatchCommand {
-  bool batch = false;  // a file is to be written; otherwise the program runs
+  bool batch = false;  // a file (or the modes) is to be written; otherwise the program runs
+  bool modes = false;  // the own frequencies, not a file
   BatchRequest request{BatchKind::Png, "", 0};
 };
 extern BatchCommand batchCommand;

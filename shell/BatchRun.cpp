@@ -27,6 +27,8 @@
 #include "display/Cartoon.h"
 #include "display/GraphScreen.h"
 #include "display/Graphs.h"
+#include "model/EnergyBalance.h"
+#include "model/ModeEnergies.h"
 #include "model/ModelState.h"
 #include "model/Pulse.h"
 #include "model/Stepping.h"
@@ -62,6 +64,8 @@ struct RunState {
   bool pulseEnded;
   PointArray posX, posY, velX, velY, accX, accY;
   RealArray ringX, ringY, ringVX, ringVY, trace1, trace2;
+  EnergyBalanceRecord balance;
+  RealArray balanceTraces[balanceTraceCount + 1];
 };
 RunState savedRun;
 
@@ -79,6 +83,8 @@ void SaveRunState() {
   CopyArray(savedRun.velY, velY), CopyArray(savedRun.accX, accX), CopyArray(savedRun.accY, accY);
   CopyArray(savedRun.ringX, ringX), CopyArray(savedRun.ringY, ringY), CopyArray(savedRun.ringVX, ringVX);
   CopyArray(savedRun.ringVY, ringVY), CopyArray(savedRun.trace1, trace1), CopyArray(savedRun.trace2, trace2);
+  savedRun.balance = energyBalance;
+  CopyArray(savedRun.balanceTraces, balanceTraces);
 }
 
 void RestoreRunState() {
@@ -90,6 +96,8 @@ void RestoreRunState() {
   CopyArray(velY, savedRun.velY), CopyArray(accX, savedRun.accX), CopyArray(accY, savedRun.accY);
   CopyArray(ringX, savedRun.ringX), CopyArray(ringY, savedRun.ringY), CopyArray(ringVX, savedRun.ringVX);
   CopyArray(ringVY, savedRun.ringVY), CopyArray(trace1, savedRun.trace1), CopyArray(trace2, savedRun.trace2);
+  energyBalance = savedRun.balance;
+  CopyArray(balanceTraces, savedRun.balanceTraces);
 }
 
 // Whether the run made again stands where the run in progress stood.
@@ -200,7 +208,7 @@ int64_t FramesBy(double t) {
 bool RequestMakesSense(const BatchRequest& request, std::string& reason) {
   if (!(request.time >= 0 && request.time <= longestTime)) {
     reason = "the time must be from 0 to 1e9 s";
-  } else if (request.kind != BatchKind::Csv &&
+  } else if (request.kind != BatchKind::Csv && request.kind != BatchKind::ModesCsv &&
              (request.width < minPictureWidth || request.width > maxPictureWidth)) {
     reason = "the width must be from " + std::to_string(minPictureWidth) + " to " +
              std::to_string(maxPictureWidth) + " pixels";
@@ -329,6 +337,23 @@ bool WriteCsv(FILE* stream, int64_t frames) {
   return std::ferror(stream) == 0;
 }
 
+bool WriteModesCsv(FILE* stream, int64_t frames) {
+  WriteModesCsvHeader(stream);
+  WriteModesCsvRow(stream);
+  for (int64_t k = 0; k < frames; ++k) {
+    for (int16_t i = 1; i <= displayEvery; ++i) StepModel();
+    WriteModesCsvRow(stream);
+  }
+  return std::ferror(stream) == 0;
+}
+
+// The modes are worked out once, for the string and far end of the run.
+int RunModesCsv(const BatchRequest& request) {
+  InitialState();
+  UpdateModeBasis();
+  return WriteWhole(request.path, [&request](FILE* stream) { return WriteModesCsv(stream, FramesBy(request.time)); });
+}
+
 int RunCsv(const BatchRequest& request) {
   InitialState();
   return WriteWhole(request.path, [&request](FILE* stream) { return WriteCsv(stream, FramesBy(request.time)); });
@@ -347,6 +372,7 @@ int RunBatch(const BatchRequest& request) {
       case BatchKind::Png: return RunPng(request);
       case BatchKind::Gif: return RunGif(request);
       case BatchKind::Csv: return RunCsv(request);
+      case BatchKind::ModesCsv: return RunModesCsv(request);
     }
   } catch (const ProgramHalt&) {  // graphics refused, or no memory for Go's pages
     std::fprintf(stderr, "ventaris: the graph screen could not be drawn for '%s'\n", request.path.c_str());

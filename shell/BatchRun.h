@@ -1,11 +1,12 @@
 #pragma once
 // Pictures and numbers out: a run of the current string and options written to
 // a file without a window (a PNG of the graph screen at one time, an animated
-// GIF of it, or the run's numbers as CSV), and the picture and numbers of the
+// GIF of it, the run's numbers as CSV, or the energies of the string's own
+// modes as CSV), and the picture and numbers of the
 // run in progress saved from inside the program.
 #include <string>
 
-enum class BatchKind { Png, Gif, Csv };
+enum class BatchKind { Png, Gif, Csv, ModesCsv };
 
 // What to write. time is the PNG's moment (--at) or the end of the GIF or the
 // CSV (--to), in simulated seconds; width the pictures' width in pixels

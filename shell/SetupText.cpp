@@ -40,10 +40,11 @@ struct SetupKey {
   Real (*inUse)();          // the value in use, as the screen would show it
 };
 
-constexpr SetupWord plotWords[] = {{"energy", 1}, {"time", 2}, {nullptr, 0}};
+constexpr SetupWord plotWords[] = {{"energy", 1}, {"time", 2}, {"modes", 3}, {"balance", 4}, {nullptr, 0}};
 constexpr SetupWord curveWords[] = {{"y", 1}, {"vy", 2}, {"ay", 3}, {nullptr, 0}};
 constexpr SetupWord methodWords[] = {{"euler", 1}, {"midpoint", 1}, {"verlet", 2}, {nullptr, 0}};
 constexpr SetupWord endWords[] = {{"absorbing", absorbingEnd}, {"fixed", fixedEnd}, {"free", freeEnd}, {nullptr, 0}};
+constexpr SetupWord driveWords[] = {{"pulse", pulseDrive}, {"sine", oscillatorDrive}, {nullptr, 0}};
 
 Real OptionInUse(int16_t field) {
   OptionValues values = {};
@@ -51,9 +52,14 @@ Real OptionInUse(int16_t field) {
   return values[field];
 }
 
-// The data screen's fields: 1 N, 2 and 3 the masses (kg), 4 the amplitude
-// (mm), 5 the duration (s), 6 the time step (s). The options screen's fields
-// are listed in display/OptionsScreen.h.
+// With a mode chosen the frequency is the mode's, which the run's start sets:
+// the frequency entered then counts for nothing and is not written back.
+Real FrequencyInUse() { return driveMode > 0 ? 0.1 : driveFrequency; }
+
+// The data screen's fields (model/Validation.h): 1 N, 2 and 3 the masses (kg),
+// 4 the amplitude (mm), 5 the duration (s), 6 the time step (s), 7 the drive,
+// 8 the oscillator's frequency (Hz), 9 the mode, 10 K (N/m), 11 gamma (1/s).
+// The options screen's fields are listed in display/OptionsScreen.h.
 constexpr SetupKey setupKeys[] = {
     {"n", SetupScreen::Data, 1, "30", nullptr, [] { return Real(massCount); }},
     {"left", SetupScreen::Data, 2, "0.2", nullptr, [] { return leftMass; }},
@@ -61,6 +67,11 @@ constexpr SetupKey setupKeys[] = {
     {"amp", SetupScreen::Data, 4, "1.5", nullptr, [] { return pulseAmplitude * 1000; }},
     {"dur", SetupScreen::Data, 5, "2", nullptr, [] { return pulseDuration; }},
     {"dt", SetupScreen::Data, 6, "0.02", nullptr, [] { return dt; }},
+    {"drive", SetupScreen::Data, driveKindField, "1", driveWords, [] { return Real(driveKind); }},
+    {"freq", SetupScreen::Data, frequencyField, "0.1", nullptr, FrequencyInUse},
+    {"mode", SetupScreen::Data, modeField, "0", nullptr, [] { return Real(driveMode); }},
+    {"k", SetupScreen::Data, springField, "1.2", nullptr, [] { return springConstant; }},
+    {"damp", SetupScreen::Data, dampingField, "0", nullptr, [] { return dampingRate; }},
     {"plot", SetupScreen::Options, 1, "2", plotWords, [] { return OptionInUse(1); }},
     {"m1", SetupScreen::Options, 2, "2", nullptr, [] { return OptionInUse(2); }},
     {"c1", SetupScreen::Options, 3, "1", curveWords, [] { return OptionInUse(3); }},
@@ -71,7 +82,6 @@ constexpr SetupKey setupKeys[] = {
     {"end", SetupScreen::Options, farEndField, "1", endWords, [] { return OptionInUse(farEndField); }},
 };
 constexpr int keyCount = static_cast<int>(sizeof setupKeys / sizeof setupKeys[0]);
-constexpr int16_t dataFieldCount = 6;
 
 // ---- Reading a text -----------------------------------------------------
 
@@ -182,6 +192,20 @@ std::string Refusal(int k, const SetupEntries& entries, const std::string& messa
   return Quoted(std::string(setupKeys[k].name) + "=" + entries.entry[k].text) + ": " + message;
 }
 
+// The words of a screen's check on a code of a key with words that is none of
+// them: the options' range, or the data screen's own message for its field.
+std::string CodeRefusal(const SetupKey& key) {
+  if (key.screen == SetupScreen::Options) return OptionRangeRefusal(key.field, 0);
+  DataEntryValues e = {};
+  for (const SetupKey& other : setupKeys) {
+    if (other.screen != SetupScreen::Data) continue;
+    int16_t bad = 0;
+    Val(other.defaultText, e[other.field], bad);
+  }
+  e[key.field] = 0;
+  return CheckDataEntries(e).message;
+}
+
 // Every entry's number: a word's code, or the text read as the screen reads a
 // number field (blanks dropped). Keys not given take their defaults.
 bool ReadValues(SetupEntries& entries, std::string& reason) {
@@ -198,7 +222,7 @@ bool ReadValues(SetupEntries& entries, std::string& reason) {
     if (bad == 0) continue;
     // A key with words names them; a number field's own words otherwise.
     reason = setupKeys[k].words != nullptr
-                 ? Refusal(k, entries, OptionRangeRefusal(setupKeys[k].field, 0) + WordList(setupKeys[k]))
+                 ? Refusal(k, entries, CodeRefusal(setupKeys[k]) + WordList(setupKeys[k]))
                  : Refusal(k, entries, "Letters in Numeric field");
     return false;
   }
@@ -233,10 +257,10 @@ int DataKey(int16_t field) {
 
 // The string's check reads the far end the string will have; the one in use
 // is put back at once, so that nothing changes when the setup is refused.
-StringDataVerdict CheckStringWithEnd(const Real (&e)[dataFieldCount + 1], int16_t end) {
+StringDataVerdict CheckStringWithEnd(const DataEntryValues& e, int16_t end) {
   const int16_t endInUse = farEnd;
   farEnd = end;
-  StringDataVerdict verdict = CheckStringData(e[1], e[2], e[3], e[4], e[5], e[6]);
+  StringDataVerdict verdict = CheckDataEntries(e);
   farEnd = endInUse;
   return verdict;
 }
@@ -323,12 +347,13 @@ size_t DataFieldWidth(int16_t field) {
 bool CheckEntries(const SetupEntries& entries, CheckedSetup& setup, std::string& reason) {
   OptionFieldValues(entries, setup.options);
   if (!CheckOptions(entries, setup.options, reason)) return false;
-  Real e[dataFieldCount + 1] = {};
+  DataEntryValues e = {};
   for (int k = 0; k < keyCount; ++k)
     if (setupKeys[k].screen == SetupScreen::Data) e[setupKeys[k].field] = entries.entry[k].value;
   const StringDataVerdict verdict = CheckStringWithEnd(e, static_cast<int16_t>(setup.options[farEndField]));
   if (!verdict.ok) {
-    reason = Refusal(DataKey(verdict.field), entries, verdict.message);
+    const int k = DataKey(verdict.field);
+    reason = Refusal(k, entries, verdict.message + WordList(setupKeys[k]));
     return false;
   }
   for (int16_t f = 1; f <= dataFieldCount; ++f) {

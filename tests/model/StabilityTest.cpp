@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include "model/Stability.h"
+#include "tests/model/DrivenFixture.h"
 #include "tests/model/ModelFixture.h"
 
 namespace {
@@ -66,6 +67,77 @@ TEST(Stability, RunsThatKeepTheirEnergyStayStable) {
     EXPECT_FALSE(unstable) << c.name << " at " << simTime << " s";
     EXPECT_LT(share, 0.5) << c.name;
   }
+}
+
+namespace {
+
+struct DrivenCase {
+  const char* name;
+  DrivenString string;
+  Real seconds;
+  bool verletOnly = false;  // a step the midpoint method holds for a while only
+};
+
+DrivenString Driven(int16_t end, Real frequency, int16_t mode, Real gamma, Real k = 1.2, Real step = 0.02) {
+  DrivenString s;
+  s.end = end;
+  s.frequency = frequency;
+  s.mode = mode;
+  s.gamma = gamma;
+  s.k = k;
+  s.stepS = step;
+  return s;
+}
+
+}  // namespace
+
+// The bound holds for any motion of the driven end, so also for the
+// oscillator, and damping only takes energy away (with it each mode's energy
+// norm can only shrink between the drive's pushes). The sharpest test is a
+// resonance without damping: the standing wave's energy grows as t^2, and so
+// does the bound, the impulse K1 int |y1| dt growing as 2 A K1 t / pi; the
+// resonant mode keeps about a third of it. Runs that keep their energy (both
+// methods) stay below half the bound and are never reported.
+TEST(Stability, DrivenRunsThatKeepTheirEnergyStayStable) {
+  const DrivenCase cases[] = {
+      {"mode 1, no damping, fixed", Driven(fixedEnd, 0, 1, 0), 2000},
+      {"mode 3, no damping, free", Driven(freeEnd, 0, 3, 0), 1000},
+      {"mode 3, light damping", Driven(fixedEnd, 0, 3, 0.05), 1000},
+      {"beats off mode 2", Driven(fixedEnd, 0.083, 0, 0), 1000},
+      {"0.1 Hz into the absorbing end", Driven(absorbingEnd, 0.1, 0, 0), 1000},
+      {"above the highest frequency", Driven(absorbingEnd, 1, 0, 0), 500},
+      {"heavy damping", Driven(fixedEnd, 0.3, 0, 5), 200},
+      {"K 4.8", Driven(absorbingEnd, 0.5, 0, 0, 4.8, 0.01), 500},
+      // omega_max dt = 1.47, where the midpoint step grows its highest modes
+      {"dt 0.3, mode 25", Driven(fixedEnd, 0, 25, 0, 1.2, 0.3), 2000, true},
+  };
+  for (int16_t method : {midpointMethod, verletMethod})
+    for (const DrivenCase& c : cases) {
+      if (c.verletOnly && method != verletMethod) continue;
+      StartDriven(c.string, method);
+      Real share = 0;
+      bool unstable = false;
+      while (simTime < c.seconds && !unstable) {
+        AdvanceDriven();
+        if (simTime > 1) share = std::max(share, StringEnergy() / EnergyBound());
+        unstable = MotionUnstable();
+      }
+      std::printf("%s, %s: energy at most %.4f of the bound\n", c.name, MethodName(method), share);
+      EXPECT_FALSE(unstable) << c.name << ", " << MethodName(method) << " at " << simTime << " s";
+      EXPECT_LT(share, 0.5) << c.name << ", " << MethodName(method);
+    }
+}
+
+// An oscillator past the methods' stable step is caught as the pulse is:
+// dt 0.5 on the template string, with and without damping, within a frame.
+TEST(Stability, ADrivenRunPastTheStepLimitIsCaughtWithinAFrame) {
+  for (int16_t method : {midpointMethod, verletMethod})
+    for (int16_t end : {absorbingEnd, fixedEnd, freeEnd})
+      for (Real gamma : {0.0, 0.05}) {
+        StartDriven(Driven(end, 0.1, 0, gamma, 1.2, 0.5), method);
+        for (int k = 0; k < 10 && !MotionUnstable(); ++k) AdvanceDriven();
+        EXPECT_TRUE(MotionUnstable()) << MethodName(method) << ", end " << end << ", gamma " << gamma;
+      }
 }
 
 // Beyond its stable step a method blows up at once: the template string at

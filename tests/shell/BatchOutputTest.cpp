@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "model/Guards.h"
+#include "model/EnergyBalance.h"
+#include "model/ModeEnergies.h"
 #include "model/ModelState.h"
 #include "model/Pulse.h"
 #include "model/Samples.h"
@@ -252,7 +254,8 @@ std::vector<std::string> Split(const std::string& line) {
 }
 
 // The model's present state as the numbers a row holds: t, y1 ... y<N+1> (mm),
-// the kinetic energy of points 2..N+1 and the potential energy of springs 1..N.
+// the kinetic energy of points 2..N+1 and the potential energy of springs 1..N,
+// then the energy balance so far.
 std::vector<double> ModelRow() {
   const int16_t n = ActiveMassCount();
   std::vector<double> row{simTime};
@@ -262,6 +265,9 @@ std::vector<double> ModelRow() {
   for (int16_t i = 1; i <= n; ++i) potential += SpringEnergy(i);
   row.push_back(kinetic);
   row.push_back(potential);
+  row.push_back(energyBalance.work);
+  row.push_back(energyBalance.damped);
+  row.push_back(energyBalance.absorbed);
   return row;
 }
 
@@ -285,7 +291,7 @@ std::vector<double> ModelRow() {
 std::string Header() {
   std::string header = "t";
   for (int i = 1; i <= ActiveMassCount() + 1; ++i) header += ",y" + std::to_string(i);
-  return header + ",ke,pe";
+  return header + ",ke,pe,work,damped,absorbed";
 }
 
 std::vector<std::string> Sorted(std::vector<std::string> names) {
@@ -425,6 +431,47 @@ TEST_F(BatchOutputs, CsvRowsAreTheModelsStateAfterEveryFrame) {
         }
         ASSERT_TRUE(RowEquals(lines[k + 1], ModelRow())) << context << ", frame " << k;
       }
+    }
+  }
+}
+
+// The modes' numbers: a header t, e1 ... e<N-1>, a row at t = 0 and one a
+// frame, each the model's state projected on its own modes; with a fixed or
+// free end, once the pulse has passed the driven end, a row's energies add up
+// to the string's. An absorbing end's rows are those of the fixed end's modes.
+TEST_F(BatchOutputs, ModesCsvRowsAreTheModeEnergiesAfterEveryFrame) {
+  constexpr double to = 40.0;
+  const std::string folder = OutputFolder("modes-csv");
+  for (int16_t end : {absorbingEnd, fixedEnd, freeEnd}) {
+    SetUp();
+    StartDefaultString();
+    farEnd = end;
+    displayEvery = 5;
+    const std::string context = "far end " + std::to_string(end);
+    const std::string path = folder + "/modes.csv";
+    ASSERT_EQ(Batch(BatchKind::ModesCsv, path, to), 0) << context;
+    const std::vector<std::string> lines = Lines(FileText(path));
+    const size_t frames = static_cast<size_t>(std::floor(to / (displayEvery * dt) + 1e-6));
+    ASSERT_EQ(lines.size(), frames + 2) << context << ": the header, t = 0 and a row a frame";
+    std::string header = "t";
+    for (int k = 1; k < ActiveMassCount(); ++k) header += ",e" + std::to_string(k);
+    EXPECT_EQ(lines[0], header) << context;
+    InitialState();
+    for (size_t k = 0; k <= frames; ++k) {
+      if (k > 0) {
+        for (int i = 0; i < displayEvery; ++i) {
+          simTime = simTime + dt;
+          Step();
+        }
+      }
+      ProjectStringOnModes();
+      std::vector<double> row{simTime};
+      for (int16_t m = 1; m <= modeEnergies.count; ++m) row.push_back(modeEnergies.energy[m]);
+      ASSERT_TRUE(RowEquals(lines[k + 1], row)) << context << ", frame " << k;
+    }
+    if (end != absorbingEnd) {
+      const Real energy = BalanceStringEnergy();
+      EXPECT_NEAR(modeEnergies.total, energy, 1e-6 * energy) << context << ": the modes hold the string's energy";
     }
   }
 }

@@ -75,7 +75,8 @@ TEST_F(Lessons, ANumberRunsItsLessonAtOnce) {
 }
 
 TEST_F(Lessons, ANumberThatIsNoLessonIsRefusedAndEscapeChangesNothing) {
-  for (const char* typed : {"9", "0", "x"}) {
+  const std::string pastTheLast = NumToStr(lessonCount + 1, 1, 0);
+  for (const char* typed : {pastTheLast.c_str(), "0", "x"}) {
     SetUp();
     ScriptStart('L');
     ScriptText(typed);

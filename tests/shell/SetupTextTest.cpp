@@ -72,9 +72,22 @@ TEST_F(SetupText, EveryKeyTakesAGoodValueAsTheScreensWould) {
       {"dt=0.01", [] { return dt; }, 0.01, [] { return DataField(6); }, "0.01", "dt=0.01"},
       {"dt=0.0005 end=fixed", [] { return dt; }, 0.0005, [] { return DataField(6); }, ".0005",
        "dt=0.0005 end=fixed"},
+      {"drive=sine", [] { return driveKind; }, oscillatorDrive, [] { return DataField(7); }, "2", "drive=sine"},
+      {"drive=2", [] { return driveKind; }, oscillatorDrive, [] { return DataField(7); }, "2", "drive=sine"},
+      {"drive=pulse", [] { return driveKind; }, pulseDrive, [] { return DataField(7); }, "1", ""},
+      {"drive=sine freq=0.25", [] { return driveFrequency; }, 0.25, [] { return DataField(8); }, "0.25",
+       "drive=sine freq=0.25"},
+      // a mode sets the frequency, which the field shows; the entered one is not written back
+      {"drive=sine mode=3 freq=0.3 end=fixed", [] { return driveMode; }, 3, [] { return DataField(8); }, "0.12197",
+       "drive=sine mode=3 end=fixed"},
+      {"k=4.8", [] { return springConstant; }, 4.8, [] { return DataField(10); }, "4.8", "k=4.8"},
+      {"k=0.3", [] { return stiffness[30]; }, 0.3, [] { return DataField(10); }, "0.3", "k=0.3"},
+      {"damp=0.05", [] { return dampingRate; }, 0.05, [] { return DataField(11); }, "0.05", "damp=0.05"},
       {"plot=energy", [] { return plotType; }, 1, [] { return OptionField(1); }, "1", "plot=energy"},
       {"plot=1", [] { return plotType; }, 1, [] { return OptionField(1); }, "1", "plot=energy"},
       {"plot=time", [] { return plotType; }, 2, [] { return OptionField(1); }, "2", ""},
+      {"plot=modes", [] { return plotType; }, 3, [] { return OptionField(1); }, "3", "plot=modes"},
+      {"plot=4", [] { return plotType; }, 4, [] { return OptionField(1); }, "4", "plot=balance"},
       {"m1=5", [] { return atomIndex1; }, 6, [] { return OptionField(2); }, "5", "m1=5"},
       {"c1=vy", [] { return curveType1; }, 2, [] { return OptionField(3); }, "2", "c1=vy"},
       {"m2=30", [] { return atomIndex2; }, 31, [] { return OptionField(4); }, "30", "m2=30"},
@@ -141,7 +154,7 @@ struct RefusedCase {
 };
 
 std::vector<RefusedCase> RefusedCases() {
-  const std::string keys = " (keys: n left right amp dur dt plot m1 c1 m2 c2 every method end)";
+  const std::string keys = " (keys: n left right amp dur dt drive freq mode k damp plot m1 c1 m2 c2 every method end)";
   // The time step the ring needs for 50 masses of 0.2 kg, in the data screen's words.
   const std::string tooSmallStep = CheckStringData(50, 0.2, 0.2, 1.5, 2, 0.0001).message;
   return {
@@ -152,7 +165,15 @@ std::vector<RefusedCase> RefusedCases() {
       {"dur=0", "dur=0: Pulse duration must be a number above 0 s"},
       {"dt=0", "dt=0: Time step must be a number other than 0 s"},
       {"n=50 dt=0.0001", "dt=0.0001: " + tooSmallStep},
-      {"plot=3", "plot=3: Plot type must be 1 or 2 (energy, time)"},
+      {"drive=3", "drive=3: Drive must be 1 or 2 (pulse, sine)"},
+      {"drive=cosine", "drive=cosine: Drive must be 1 or 2 (pulse, sine)"},
+      {"drive=sine freq=0", "freq=0: Frequency must be a number above 0 Hz"},
+      {"mode=3", "mode=3: There is no standing wave with an absorbing end: mode number must be 0"},
+      {"mode=30 end=fixed", "mode=30: Mode number must be a whole number from 0 to 29"},
+      {"k=0", "k=0: Spring constant K must be a number above 0 N/m"},
+      {"damp=-0.1", "damp=-0.1: Damping gamma must be a number of 1/s, 0 or above"},
+      {"freq=0.1234567", "freq=0.1234567: the data screen's field holds 7 characters"},
+      {"plot=5", "plot=5: Plot type must be from 1 to 4 (energy, time, modes, balance)"},
       {"m1=51", "m1=51: Atom numbers must be from 0 to 50"},
       {"c1=4", "c1=4: Curve types must be from 1 to 3 (y, vy, ay)"},
       {"m2=-1", "m2=-1: Atom numbers must be from 0 to 50"},

@@ -113,8 +113,8 @@ test('the setup in use is kept in the browser\'s storage for the next visit', as
   const damaged = await Open('', { kept: 'garbage' });
   await SamePages(damaged.page, Script('damaged', startScript));
   assert.deepEqual(damaged.warnings.filter((w) => w.startsWith('ventaris:')), [
-    'ventaris: the kept setup is ignored (garbage: not a key=value pair (keys: n left right amp dur dt plot m1 c1 ' +
-      'm2 c2 every method end))']);
+    'ventaris: the kept setup is ignored (garbage: not a key=value pair (keys: n left right amp dur dt drive freq ' +
+      'mode k damp plot m1 c1 m2 c2 every method end))']);
   assert.deepEqual(damaged.problems, []);
   await damaged.page.close();
 });
@@ -157,7 +157,7 @@ test('Export, Files offers the picture and the run\'s numbers as downloads', asy
   const picture = fs.readFileSync(await downloads[0].path());
   assert.deepEqual([...picture.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], 'a PNG');
   const numbers = fs.readFileSync(await downloads[1].path(), 'utf8');
-  assert.match(numbers, /^t,y1,y2,.*,y21,ke,pe\n0,/, 'the numbers of a 20-mass string from t = 0');
+  assert.match(numbers, /^t,y1,y2,.*,y21,ke,pe,work,damped,absorbed\n0,/, 'the numbers of a 20-mass string from t = 0');
   assert.deepEqual(problems, []);
   await page.close();
 });
