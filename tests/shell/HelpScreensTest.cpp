@@ -55,7 +55,7 @@ const char* const menuHelpRows[] = {
     "    The menu selections on the main menu have the following meanings:",
     "",
     "    NEW DATA: Brings up a data input screen that lets you set system",
-    "           parameters: masses, pulse, dt.  Use cursor keys to select",
+    "           parameters: masses, drive, K, dt. Use cursor keys to select",
     "           a field.  Overtype to change numerical fields.  Press Enter",
     "           to accept the screen, Escape to leave it unchanged.",
     "    GRAPHS: Performs the calculation and displays graphs of position,",
