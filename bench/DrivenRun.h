@@ -24,6 +24,16 @@ inline void StartRun(int16_t n, int16_t method = 1) {
   InitialState();
 }
 
+// The same string driven by the oscillator (1.5 mm at 0.1 Hz) with damping
+// 0.05 / s on every mass: the step's damped arithmetic and the drive's sine.
+inline void StartDampedRun(int16_t n, int16_t method = 1) {
+  StartRun(n, method);
+  driveKind = oscillatorDrive;
+  driveFrequency = 0.1;
+  dampingRate = 0.05;
+  InitialState();
+}
+
 inline void AdvanceDriven() {
   simTime += dt;
   if (simTime > 8.0) InitialState();

@@ -1,4 +1,5 @@
-// One displayed frame of Go in the headless backend at N = 50: displayEvery = 10
+// One displayed frame of Go in the headless backend at N = 50 for each plot type
+// (energy bars, time graphs, mode energies, energy balance): displayEvery = 10
 // integration steps, a trace sample, the cartoon, the graphs and the page flip;
 // and, within it, what redrawing the axes costs.
 #include <benchmark/benchmark.h>
@@ -77,5 +78,5 @@ void AxisLinesOfAFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(DisplayedFrame)->ArgName("plotType")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DisplayedFrame)->ArgName("plotType")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AxisLinesOfAFrame)->ArgName("plotType")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

@@ -16,9 +16,12 @@ done
 
 source "$(dirname "$0")/../scripts/virtual-display.bash"
 programPid=""
+# A private folder for the setup the program keeps (see program_cpu.sh).
+export XDG_CONFIG_HOME=$(mktemp -d)
 cleanup() {
   if [ -n "$programPid" ]; then kill "$programPid" 2>/dev/null || true; fi
   stop_virtual_display
+  rm -rf "$XDG_CONFIG_HOME"
 }
 trap cleanup EXIT
 start_virtual_display || { echo "idle_cpu: no virtual display"; exit 1; }

@@ -8,9 +8,9 @@
 
 #include "platform/Graphics.h"
 #include "platform/PageChanges.h"
+#include "platform/PageStretch.h"
 #include "platform/Palette.h"
 #include "platform/headless/Headless.h"
-#include "platform/sdl/PageStretch.h"
 
 namespace {
 

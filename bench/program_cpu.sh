@@ -2,7 +2,7 @@
 # The real window's share of one core, measured under Xvfb from /proc/<pid>/stat,
 # and its frame rate (presents a second, counted by the preloaded
 # libpresent_counter.so when it was built next to the program):
-# - during Go, for plot types 2 and 1 and 30 and 50 masses, in the 1280 x 960
+# - during Go, for plot types 2, 1, 3 and 4 and 30 and 50 masses, in the 1280 x 960
 #   window and in a 2560 x 1920 one (goals: at most 3 % and 5 %, 60 frames a second);
 # - while each kind of screen waits for input: the main menu, the options and
 #   data screens with their blinking cursor, the animation menu, the help
@@ -22,10 +22,14 @@ done
 source "$(dirname "$0")/../scripts/virtual-display.bash"
 programPid=""
 countFile=$(mktemp)
+# A private folder for the setup the program keeps, so that every measurement
+# starts from the program's own defaults and the user's setup stays as it is.
+export XDG_CONFIG_HOME=$(mktemp -d)
 cleanup() {
   [ -n "$programPid" ] && kill "$programPid" 2>/dev/null || true
   stop_virtual_display
   rm -f "$countFile"
+  rm -rf "$XDG_CONFIG_HOME"
 }
 trap cleanup EXIT
 start_virtual_display 2600x2000x24 || exit 1
@@ -139,7 +143,7 @@ wait_runs() {
 
 if [ "$which" = all ] || [ "$which" = go ]; then
   for size in 1280x960 2560x1920; do
-    for plot in 2 1; do
+    for plot in 2 1 3 4; do
       for masses in 30 50; do
         go_run "$size" "$plot" "$masses"
         # Displaying every step keeps the pulse on the string while measuring.

@@ -6,6 +6,10 @@
 // the hidden page and shown by a flip. Step draws a single frame straight onto the
 // visible page 0. Go ends on Escape or on a click anywhere.
 //
+// While Go runs, + and - change the speed without a new run: they double or
+// halve the steps per frame (displayEvery, 1 to 999), and below one step a
+// frame hold each step for 2, 4 or 8 frames. The message line shows the speed.
+//
 //   state                    active  visible  drawingOnPageZero
 //   idle                     0       0        true
 //   after the preparation    0       1        true
@@ -18,6 +22,7 @@
 #include "display/Cartoon.h"
 #include "display/GraphScreen.h"
 #include "display/Graphs.h"
+#include "display/OptionsScreen.h"
 #include "display/StabilityReport.h"
 #include "model/ModelState.h"
 #include "model/Samples.h"
@@ -30,6 +35,7 @@
 
 bool drawingOnPageZero = true;
 HeapMark stripHeapMark = 0;
+int16_t framesPerStep = 1;
 
 namespace {
 
@@ -101,11 +107,66 @@ void WatchForClicks() {
 
 bool Clicked() { return LeftButtonReleases() > 0; }
 
+// A frame of slow motion that shows the last step again: drawn and flipped as
+// a new one, so that it stands for the time of a frame.
+void HoldFrame() {
+  DrawStringCartoon();
+  DrawGraphs();
+  SelectViewport(cartoonViewport);
+  FlipPages();
+}
+
+// After a change of the steps per frame: the time graphs' axes are drawn
+// again for the new frame interval on both pages, and their curves start a
+// new sweep from the left, so that no curve mixes two intervals.
+void RestartGoPages() {
+  HideMouse();
+  EndAnimationPages();
+  StartNewSweep();
+  DrawGraphScreen();
+  ShowMessage(GoMessage());
+  SetColor(frameColor);
+  PrepareAnimationPages(cartoonViewport);
+  ShowMouse();
+}
+
 }  // namespace
 
+std::string GoMessage() {
+  std::string speed;
+  if (framesPerStep > 1) {
+    speed = "1 step every " + std::to_string(framesPerStep) + " frames";
+  } else {
+    speed = std::to_string(displayEvery) + (displayEvery == 1 ? " step" : " steps") + " a frame";
+  }
+  return "Press <ESC> to stop animation; + or - for speed: " + speed;
+}
+
+bool ChangeGoSpeed(char key) {
+  if (key != '+' && key != '-') return false;
+  const int16_t every = displayEvery;
+  if (key == '+' && framesPerStep > 1) {
+    framesPerStep = static_cast<int16_t>(framesPerStep / 2);
+  } else if (key == '+') {
+    displayEvery = std::max(displayEvery, std::min<int16_t>(static_cast<int16_t>(2 * displayEvery), maxStepsPerFrame));
+  } else if (displayEvery > 1) {
+    displayEvery = static_cast<int16_t>(std::max(displayEvery / 2, 1));
+  } else {
+    framesPerStep = std::min<int16_t>(static_cast<int16_t>(2 * framesPerStep), maxFramesPerStep);
+  }
+  if (displayEvery != every) ShowOptionInUse(displayEveryField);
+  return true;
+}
+
+// Go shows an unstable run on the message line of both pages; Step, which the
+// animation menu follows at once, on the note line that the menu leaves standing.
 void AnimationFrame(bool flip) {
   AdvanceModel();
-  ReportUnstableMotion();
+  if (flip) {
+    ReportUnstableMotion();
+  } else {
+    ShowUnstableMotionNote();
+  }
   DrawStringCartoon();
   DrawGraphs();
   SelectViewport(cartoonViewport);
@@ -119,15 +180,27 @@ void Animate(char startKey) {
   if (stepping) {
     FillViewport(cartoonViewport);
   } else {
-    ShowMessage("Press <ESC> to stop animation");
+    if (displayEvery != 1) framesPerStep = 1;  // slow motion only below one step a frame
+    ShowMessage(GoMessage());
     SetColor(frameColor);
     PrepareAnimationPages(cartoonViewport);
     WatchForClicks();
   }
   char key = startKey;
+  int16_t held = 0;  // frames shown since the last step, in slow motion
   do {
-    AnimationFrame(!stepping);
+    if (stepping || held == 0) {
+      AnimationFrame(!stepping);
+    } else {
+      HoldFrame();
+    }
+    held = static_cast<int16_t>((held + 1) % framesPerStep);
     if (KeyPressed()) key = static_cast<char>(ReadKey());  // one character per frame
+    if (!stepping && ChangeGoSpeed(key)) {
+      RestartGoPages();
+      held = 0;
+      key = startKey;
+    }
     if (!stepping && Clicked()) key = stepKey;
   } while (key != stepKey);
   if (stepping) return;  // the frame stays on the visible page 0
@@ -137,6 +210,7 @@ void Animate(char startKey) {
   DrawStringCartoon();
   DrawGraphs();
   ShowMessage("");
+  ShowUnstableMotionNote();
 }
 
 void FlipPages() {
@@ -176,4 +250,5 @@ void ShowGraphScreen() {
   FillViewport(cartoonViewport);
   DrawStringCartoon();
   DrawGraphs();
+  ShowUnstableMotionNote();
 }

@@ -1,10 +1,12 @@
-// The graph screen: its viewports and scales, the world ranges that follow from
-// the string data, the tick steps, the axis texts, and the static frame drawn at
-// the start of every animation.
+// The graph screen: its viewports and scales (with the ranges of GraphRanges),
+// the axis texts, the static frame drawn at the start of every animation, and
+// the time labels of each sweep of the time graphs.
 //
 //   viewport 1, 2  time graphs (plot type 2), side by side
 //   viewport 5     the string cartoon, along the bottom
 //   viewport 6     the energy bars (plot type 1), over the width of 1 and 2
+//   viewport 3, 4  the mode energies over the modes' frequencies (plot type 3)
+//   (plot type 4, the energy balance, uses viewports 1 and 2 as time graphs)
 #include "display/GraphScreen.h"
 
 #include <algorithm>
@@ -12,6 +14,9 @@
 #include <cstring>
 
 #include "display/Animation.h"
+#include "display/BalanceGraphs.h"
+#include "display/ModeGraphs.h"
+#include "display/DriveRanges.h"
 #include "display/OptionsScreen.h"
 #include "model/ModelState.h"
 #include "platform/Graphics.h"
@@ -21,77 +26,32 @@
 
 Real yTick = 0;
 Real energyTick = 0;
-AxisTexts scaleNames[7];
-AxisTexts scaleUnits[7];
+AxisTexts scaleNames[axisTextCount];
+AxisTexts scaleUnits[axisTextCount];
 
 namespace {
-
-// The ranges of the data screen's template data (amplitude 1.5 mm, 0.2 kg, 2 s),
-// taken when the entered data give no usable range.
-constexpr Real templateDisplacementRange = 2.0;  // mm
-constexpr Real templateDisplacementStep = 0.5;   // yTick is twice the step
-constexpr Real templateEnergyRange = 0.1;        // microjoule
-constexpr Real templateEnergyTick = 0.02;
 
 constexpr Real sampleCount = 200;    // sample places 0..200 across a time graph
 constexpr Real stringLength = 20.0;  // m
 constexpr int16_t frameColor = 7;
-
-bool UsableLimit(Real v) { return std::isfinite(v) && v > 0; }
-
-Real Log10(Real v) { return std::log(v) / std::log(10.0); }
-Real Pow10(Real v) { return std::exp(v * std::log(10.0)); }
-
-// The mass of point 1 and of point N: for N >= 2 the left-half and the right-half mass.
-Real FirstMass() { return masses[1]; }
-Real LastMass() { return masses[std::max<int16_t>(ShownMassCount(), 1)]; }
-
-// The cartoon's range follows the pulse amplitude (mm); a pulse running from
-// heavier into lighter masses grows as it crosses, so the range is widened by the
-// square root of the mass ratio to hold it.
-void SetUpDisplacementRange() {
-  Real a = 1000 * std::fabs(pulseAmplitude);
-  if (LastMass() < FirstMass() && LastMass() > 0) a *= std::sqrt(FirstMass() / LastMass());
-  Real step = UsableLimit(a) ? RoundRangeUp(a) : 0;
-  if (!UsableLimit(a) || !UsableLimit(step)) {
-    a = templateDisplacementRange;
-    step = templateDisplacementStep;
-  }
-  graphYMax = a;
-  graphYMin = -a;
-  yTick = 2 * step;
-}
-
-// The energy range is the kinetic energy of a point of the first mass moving at
-// amplitude / duration, in microjoule, widened by the square root of the mass ratio
-// when the right half is heavier.
-Real SetUpEnergyRange() {
-  const Real speed = 1000 * pulseAmplitude / pulseDuration;
-  Real e = 0.5 * FirstMass() * speed * speed;
-  if (LastMass() > FirstMass() && FirstMass() > 0) e *= std::sqrt(LastMass() / FirstMass());
-  Real tick = UsableLimit(e) ? RoundRangeUp(e) : 0;
-  if (!UsableLimit(e) || !UsableLimit(tick)) {
-    e = templateEnergyRange;
-    tick = templateEnergyTick;
-  }
-  energyTick = tick;
-  return e;
-}
 
 void DefineGraphViewports() {
   DefineViewport(timeGraph1Viewport, 0.10, 0.45, 0.50, 0.90);
   DefineViewport(timeGraph2Viewport, 0.55, 0.90, 0.50, 0.90);
   DefineViewport(cartoonViewport, 0.10, 0.95, 0.10, 0.40);
   DefineViewport(energyViewport, 0.10, 0.95, 0.50, 0.90);
+  DefineViewport(modeBarsViewport, 0.10, 0.95, 0.64, 0.90);
+  DefineViewport(dispersionViewport, 0.10, 0.95, 0.50, 0.60);
 }
 
-// The vy and ay graphs span the numerical value of the spacing; a string not yet
-// derived has none, and a unit range keeps those scales defined.
+// The vy and ay graphs span what the pulse gives the string, so that their ticks,
+// a quarter of the range apart as the y graph's, suit every amplitude.
 void DefineGraphScales(Real energyRange) {
-  const Real rateRange = UsableLimit(spacing) ? spacing : 1.0;
+  const Real velocityRange = VelocityRange();
+  const Real accelerationRange = AccelerationRange();
   DefineScale(1, 0, sampleCount, graphYMin, graphYMax);
-  DefineScale(2, 0, sampleCount, -rateRange, rateRange);
-  DefineScale(3, 0, sampleCount, -rateRange, rateRange);
+  DefineScale(2, 0, sampleCount, -velocityRange, velocityRange);
+  DefineScale(3, 0, sampleCount, -accelerationRange, accelerationRange);
   DefineScale(cartoonScale, 0, stringLength, graphYMin, graphYMax);
   DefineScale(energyScale, 0, stringLength, 0, energyRange);
 }
@@ -109,37 +69,106 @@ void FillAxisTexts() {
   scaleUnits[4] = {};
   scaleUnits[5] = {"m", "mm"};
   scaleUnits[6] = {"m", "microjoule"};
+  scaleNames[modeBarsScale] = {"mode", "energy"};
+  scaleUnits[modeBarsScale] = {"", "microjoule"};
+  scaleNames[dispersionScale] = {"mode", "f"};
+  scaleUnits[dispersionScale] = {"", "Hz"};
+  scaleNames[balanceScale] = {"time", "energy"};
+  scaleUnits[balanceScale] = {"s", "microjoule"};
+  scaleNames[residualScale] = {"time", "residual"};
+  scaleUnits[residualScale] = {"s", "microjoule"};
 }
 
 constexpr Real metreTick = 2.0;  // ticks along the string every 2 m
+
+// The captions of the axes DrawAxes has just labelled, with the factor of
+// labels that are written in thousands, thousandths ...
+void LabelBelow(std::string_view caption) { ViewportLabel(labelBelow, WithLabelPower(caption, xLabelFormat.power)); }
+void LabelLeft(std::string_view caption) { ViewportLabel(labelLeft, WithLabelPower(caption, yLabelFormat.power)); }
 
 void DrawCartoonFrame() {
   FillViewport(cartoonViewport);
   SelectScale(cartoonScale);
   DrawAxes(0, 0, metreTick, yTick);  // the string's rest line through the middle
-  ViewportLabel(labelLeft, "y (mm)");
-  ViewportLabel(labelBelow, "x (m)");
+  LabelLeft("y (mm)");
+  LabelBelow("x (m)");
 }
 
 void DrawEnergyFrame() {
   FillViewport(energyViewport);
   SelectScale(energyScale);
   DrawAxes(0, 0, metreTick, energyTick);
-  ViewportLabel(labelBelow, "metres");
-  ViewportLabel(labelLeft, "microjoules");
+  LabelBelow("metres");
+  LabelLeft("microjoules");
 }
 
-// Scale 7 is the quantity's scale with the sample places turned into seconds (a
-// sample every displayEvery steps of dt); the time axis has 4 intervals, the vy
-// axis the cartoon's tick, the others 4 intervals too. Leaves scale 7 current.
+// The time a sample place stands for: a sample every displayEvery steps of dt.
+Real FrameTime() { return dt * displayEvery; }
+
+}  // namespace
+
+// A sweep spans 200 sample places, and its first place holds the last sample of
+// the sweep before; every sample of a sweep is one frame time after the one
+// before (a change of speed during Go starts a new sweep). A sweep that began at
+// a wrap starts at a whole number of sweep times, which is taken exactly, so
+// that the labels carry no rounding of the sum; one begun by a change of speed
+// starts where it was begun.
+Real SweepStart() {
+  const Real frameTime = FrameTime();
+  const Real sweepTime = sampleCount * frameTime;
+  if (!std::isfinite(sweepTime) || sweepTime == 0) return 0;
+  const Real start = simTime - (sampleIndex - 1) * frameTime;
+  if (!std::isfinite(start) || start <= 0) return 0;
+  const Real sweeps = std::round(start / sweepTime);
+  if (std::fabs(start - sweeps * sweepTime) <= 1e-6 * frameTime) return sweeps * sweepTime;
+  return start;
+}
+
+namespace {
+
+// Scale 7 is the quantity's scale with the sample places turned into the
+// seconds of the current sweep; the time axis has 4 intervals, the quantity's
+// too. Leaves scale 7 current.
 void SelectTimeAxisScale(int16_t q, Real& timeTick, Real& quantityTick) {
-  const Real frameTime = dt * displayEvery;
+  const Real frameTime = FrameTime();
+  const Real start = SweepStart();
   const ScaleRec& s = scales[q];
-  scales[timeAxisScale] = ScaleRec{s.xMin * frameTime, s.yMin, s.xMax * frameTime, s.yMax};
+  scales[timeAxisScale] = ScaleRec{start + s.xMin * frameTime, s.yMin, start + s.xMax * frameTime, s.yMax};
   SelectScale(timeAxisScale);
   const ScaleRec& t = scales[timeAxisScale];
   timeTick = (t.xMax - t.xMin) / 4;
-  quantityTick = q == 2 ? yTick : (s.yMax - s.yMin) / 4;
+  quantityTick = (s.yMax - s.yMin) / 4;
+}
+
+// The sweep whose times each page's time axes show (NaN: none yet).
+Real labelledSweep[2] = {NAN, NAN};
+
+void NoteLabelledSweep(int page) {
+  if (page == 0 || page == 1) labelledSweep[page] = SweepStart();
+}
+
+// Clears the strip below a time graph that holds its time labels (from 6 pixels
+// below the bottom edge) and its caption (centred d below it), as far left and
+// right as a label reaches beyond the viewport.
+void ClearTimeLabels(int16_t viewport) {
+  const ViewportRec& v = viewports[viewport];
+  const int reach = 3 * 8 * labelCharSize;
+  const int d = GetMaxX() / 30;
+  FullScreenViewport();
+  SetFillStyle(SolidFill, backgroundColor);
+  Bar(v.left - reach, v.bottom + 6, v.right + reach, v.bottom + d + 4 * labelCharSize);
+}
+
+// A new sweep's time labels under one time graph, in the frames' colour.
+void RelabelTimeAxis(int16_t viewport, int16_t q) {
+  ClearTimeLabels(viewport);
+  SetColor(frameColor);
+  SelectViewport(viewport);
+  Real timeTick = 0, quantityTick = 0;
+  SelectTimeAxisScale(q, timeTick, quantityTick);
+  DrawXAxisLabels(scales[timeAxisScale].xMin, timeTick);
+  LabelBelow(scaleUnits[q].xName);
+  SelectScale(q);
 }
 
 }  // namespace
@@ -164,60 +193,53 @@ void SetUpGraphScreen() {
   const Real energyRange = SetUpEnergyRange();
   DefineGraphViewports();
   DefineGraphScales(energyRange);
+  SetUpModeGraphs(energyRange);
+  SetUpBalanceGraphs(energyRange);
+  WidenScalesForTheDrive();
   FillAxisTexts();
 }
 
-// Rounds up to 2, 5 or 10 times a power of ten: f is the part of the decimal
-// logarithm above the power n, compared with log 2 and log 5.
-Real RoundRangeUp(Real& limit) {
-  if (!UsableLimit(limit)) {  // no range to round: the range 1 with its step
-    limit = 1.0;
-    return 0.2;
-  }
-  const Real l = Log10(limit);
-  Real n = std::trunc(l);
-  Real f = 0;
-  if (l > 0) {
-    f = l - n;
-  } else {
-    f = l + std::fabs(n) + 1;
-    n = n - 1;
-  }
-  if (f < Log10(2.0)) {
-    limit = 2 * Pow10(n);
-    return limit / 4;
-  }
-  if (f < Log10(5.0)) {
-    limit = 5 * Pow10(n);
-    return limit / 5;
-  }
-  limit = Pow10(n + 1);
-  return limit / 5;
-}
-
+// The screen drawn here is what every page shows once an animation has copied
+// it, so both pages' time labels are those of the current sweep.
 void DrawGraphScreen() {
   ClearScreen();
   SetColor(frameColor);
   DrawCartoonFrame();
-  if (plotType == 1) {
+  if (plotType == energyPlot) {
     DrawEnergyFrame();
+  } else if (plotType == modesPlot) {
+    DrawModeGraphFrames();
   } else {
     FillViewport(timeGraph1Viewport);
-    DrawTimeGraphAxes(curveType1);
+    DrawTimeScaleAxes(TimeGraphScale(1));
     FillViewport(timeGraph2Viewport);
-    DrawTimeGraphAxes(curveType2);
+    DrawTimeScaleAxes(TimeGraphScale(2));
+    NoteBalanceRanges();
   }
+  NoteLabelledSweep(0);
+  NoteLabelledSweep(1);
 }
 
 // The time axis lies along the bottom edge, the quantity axis along the left.
-void DrawTimeGraphAxes(int16_t quantity) {
-  const int16_t q = QuantityScale(quantity);
+void DrawTimeGraphAxes(int16_t quantity) { DrawTimeScaleAxes(QuantityScale(quantity)); }
+
+void DrawTimeScaleAxes(int16_t q) {
   Real timeTick = 0, quantityTick = 0;
   SelectTimeAxisScale(q, timeTick, quantityTick);
-  DrawAxes(0, scales[q].yMin, timeTick, quantityTick);
+  DrawAxes(scales[timeAxisScale].xMin, scales[q].yMin, timeTick, quantityTick);
   SelectScale(q);
-  ViewportLabel(labelBelow, scaleUnits[q].xName);
-  ViewportLabel(labelLeft, scaleUnits[q].yName);
+  LabelBelow(scaleUnits[q].xName);
+  LabelLeft(scaleUnits[q].yName);
+}
+
+void RelabelTimeAxesOfNewSweep() {
+  const int page = ActivePage();
+  if (page != 0 && page != 1) return;
+  const Real start = SweepStart();
+  if (labelledSweep[page] == start) return;
+  RelabelTimeAxis(timeGraph1Viewport, TimeGraphScale(1));
+  RelabelTimeAxis(timeGraph2Viewport, TimeGraphScale(2));
+  labelledSweep[page] = start;
 }
 
 void DrawCartoonAxisLines() {
@@ -230,21 +252,54 @@ void DrawEnergyAxisLines() {
   DrawAxisLines(0, 0, metreTick, energyTick);
 }
 
-void DrawTimeGraphAxisLines(int16_t quantity) {
-  const int16_t q = QuantityScale(quantity);
+void DrawTimeGraphAxisLines(int16_t quantity) { DrawTimeScaleAxisLines(QuantityScale(quantity)); }
+
+void DrawTimeScaleAxisLines(int16_t q) {
   Real timeTick = 0, quantityTick = 0;
   SelectTimeAxisScale(q, timeTick, quantityTick);
-  DrawAxisLines(0, scales[q].yMin, timeTick, quantityTick);
+  DrawAxisLines(scales[timeAxisScale].xMin, scales[q].yMin, timeTick, quantityTick);
   SelectScale(q);
+}
+
+int16_t TimeGraphScale(int16_t graph) {
+  if (plotType == balancePlot) return graph == 1 ? balanceScale : residualScale;
+  return QuantityScale(graph == 1 ? curveType1 : curveType2);
+}
+
+void ClearGraphArea(int16_t viewport, bool withLabelsBelow) {
+  const ViewportRec& v = viewports[viewport];
+  const int reach = 3 * 8 * labelCharSize;
+  const int left = 8 * labelCharSize * 7 + 6;  // the y labels and the caption written upward
+  FullScreenViewport();
+  SetFillStyle(SolidFill, backgroundColor);
+  Bar(v.left - left, v.top - 1, v.right + 1, v.bottom + 1);
+  // The y labels stand centred on their ticks: the top and bottom ones reach
+  // half a character beyond the viewport.
+  Bar(v.left - left, v.top - 4 * labelCharSize - 1, v.left - 1, v.bottom + 4 * labelCharSize + 1);
+  // The labels below reach past the sides, where the next graph's caption on
+  // the left stands higher up.
+  if (withLabelsBelow) Bar(v.left - reach, v.bottom + 2, v.right + reach, v.bottom + GetMaxX() / 30 + 4 * labelCharSize);
+}
+
+bool GrowRange(int16_t scale, Real value, bool symmetric, Real& tick) {
+  ScaleRec& s = scales[scale];
+  const Real size = std::fabs(value);
+  if (!std::isfinite(size) || size <= s.yMax) return false;
+  Real top = size;
+  tick = RoundRangeUp(top);
+  s.yMax = top;
+  s.yMin = symmetric ? -top : 0;
+  return true;
 }
 
 void ResetDisplayState() {
   yTick = 0;
   energyTick = 0;
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < axisTextCount; ++i) {
     scaleNames[i] = {};
     scaleUnits[i] = {};
   }
+  labelledSweep[0] = labelledSweep[1] = NAN;
   drawingOnPageZero = true;
   stripHeapMark = 0;
   optionsScreen = InputScreen{};

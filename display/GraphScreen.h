@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "display/GraphRanges.h"
 #include "platform/Types.h"
 
 extern Real yTick;       // mm
@@ -10,8 +11,9 @@ extern Real energyTick;  // microjoule
 struct AxisTexts {
   std::string xName, yName;
 };
-extern AxisTexts scaleNames[7];  // 1..6
-extern AxisTexts scaleUnits[7];  // xName/yName hold xUnit/yUnit
+constexpr int16_t axisTextCount = 12;
+extern AxisTexts scaleNames[axisTextCount];  // 1..11
+extern AxisTexts scaleUnits[axisTextCount];  // xName/yName hold xUnit/yUnit
 
 // Viewports of the graph screen; scales 1..3 are those of the time graphs' quantities.
 constexpr int16_t timeGraph1Viewport = 1;
@@ -21,11 +23,41 @@ constexpr int16_t energyViewport = 6;
 constexpr int16_t cartoonScale = 5;
 constexpr int16_t energyScale = 6;
 constexpr int16_t timeAxisScale = 7;
+// Plot type 3, the energies of the string's own modes: the bars (viewport 3,
+// scale 8: mode number, microjoule) above the frequencies of the modes
+// (viewport 4, scale 9: mode number, Hz). Plot type 4, the energy balance: the
+// energies (scale 10, microjoule) and the residual (scale 11, microjoule)
+// against time in viewports 1 and 2.
+constexpr int16_t energyPlot = 1, timePlot = 2, modesPlot = 3, balancePlot = 4;
+constexpr int16_t modeBarsViewport = 3;
+constexpr int16_t dispersionViewport = 4;
+constexpr int16_t modeBarsScale = 8;
+constexpr int16_t dispersionScale = 9;
+constexpr int16_t balanceScale = 10;
+constexpr int16_t residualScale = 11;
 
 void SetUpGraphScreen();
-Real RoundRangeUp(Real& limit);
 void DrawGraphScreen();
 void DrawTimeGraphAxes(int16_t quantity);
+// The axes of a time graph whose values are on `scale` (x in sample places).
+void DrawTimeScaleAxes(int16_t scale);
+void DrawTimeScaleAxisLines(int16_t scale);
+// The scale of time graph 1 or 2 for the plot type in use.
+int16_t TimeGraphScale(int16_t graph);
+// Clears a graph's viewport with the labels around it (left and below), on
+// the active page, so that its frame can be drawn anew.
+void ClearGraphArea(int16_t viewport, bool withLabelsBelow);
+// Raises the top of a scale's y range (its bottom 0, or -top when symmetric)
+// to the next 2, 5 or 10 times a power of ten that holds |value|, with its
+// tick in tick; true when it changed. A range only grows during a run.
+bool GrowRange(int16_t scale, Real value, bool symmetric, Real& tick);
+// When the time graphs have begun a sweep whose times the active page's time
+// axes do not show yet, writes that sweep's time labels under both graphs (the
+// labels stand outside the viewports, so each page keeps its own).
+void RelabelTimeAxesOfNewSweep();
+// The time (s) at the left edge of the time graphs: the start of the sweep that
+// the newest sample belongs to.
+Real SweepStart();
 // The axis lines and tick marks of the cartoon, the energy graph and a time graph
 // without their labels, which stand outside the viewports and outlast the clearing
 // of every frame; the frames draw them again into their cleared viewports, in the

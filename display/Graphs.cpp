@@ -9,7 +9,9 @@
 // axis without gaps.
 #include "display/Graphs.h"
 
+#include "display/BalanceGraphs.h"
 #include "display/GraphScreen.h"
+#include "display/ModeGraphs.h"
 #include "model/ModelState.h"
 #include "model/Samples.h"
 #include "platform/Graphics.h"
@@ -99,10 +101,19 @@ void DrawTimeGraph(int16_t viewport, int16_t curveType, int16_t atomIndex, const
 
 void DrawGraphs() {
   SetColor(frameColor);
-  if (plotType == 1) {
+  if (plotType == energyPlot) {
     DrawEnergyGraph();
     return;
   }
+  if (plotType == modesPlot) {
+    DrawModeGraphs();
+    return;
+  }
+  if (plotType == balancePlot) {
+    DrawBalanceGraphs();
+    return;
+  }
+  RelabelTimeAxesOfNewSweep();
   DrawTimeGraph(timeGraph1Viewport, curveType1, atomIndex1, trace1);
   DrawTimeGraph(timeGraph2Viewport, curveType2, atomIndex2, trace2);
 }

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "display/GraphScreen.h"
 #include "model/ModelState.h"
 #include "model/Validation.h"
 #include "platform/Numeric.h"
@@ -22,8 +23,6 @@ InputScreen optionsScreen;
 namespace {
 
 constexpr int16_t optionsLineCount = 16;
-constexpr int16_t optionsFieldCount = 8;
-constexpr int16_t farEndField = 8;
 
 // The allowed values of each field and the message for any other.
 struct FieldRange {
@@ -33,7 +32,7 @@ struct FieldRange {
 };
 constexpr FieldRange fieldRanges[optionsFieldCount + 1] = {
     {0, 0, ""},
-    {1, 2, "Plot type must be 1 or 2"},
+    {1, 4, "Plot type must be from 1 to 4"},
     {0, maxMasses, "Atom numbers must be from 0 to 50"},
     {1, 3, "Curve types must be from 1 to 3"},
     {0, maxMasses, "Atom numbers must be from 0 to 50"},
@@ -46,15 +45,15 @@ constexpr FieldRange fieldRanges[optionsFieldCount + 1] = {
 // An absorbing end reads the ring one crossing time back, which the current
 // string's time step may not reach: the message for it, or "".
 std::string FieldRefusal(int16_t k, int32_t value) {
-  const FieldRange& range = fieldRanges[k];
-  if (value < range.low || value > range.high) return range.message;
+  std::string refusal = OptionRangeRefusal(k, value);
+  if (!refusal.empty()) return refusal;
   if (k == farEndField && value == absorbingEnd) return AbsorbingEndRefusal();
   return "";
 }
 
 // Reads every field; on the first one that is not a number or out of range, the
 // message stays on the message line with a beep, and badField names it.
-bool ReadOptionFields(int32_t (&values)[optionsFieldCount + 1], int16_t& badField) {
+bool ReadOptionFields(OptionValues& values, int16_t& badField) {
   for (int16_t k = 1; k <= optionsFieldCount; ++k) {
     bool ok = false;
     const Real value = ReadNumberChecked(optionsScreen, k, ok);
@@ -71,8 +70,17 @@ bool ReadOptionFields(int32_t (&values)[optionsFieldCount + 1], int16_t& badFiel
   return true;
 }
 
+}  // namespace
+
+std::string OptionRangeRefusal(int16_t k, int32_t value) {
+  if (k < 1 || k > optionsFieldCount) return "";
+  const FieldRange& range = fieldRanges[k];
+  if (value < range.low || value > range.high) return range.message;
+  return "";
+}
+
 // Atom number k follows point k + 1.
-void StoreOptions(const int32_t (&values)[optionsFieldCount + 1]) {
+void StoreOptions(const OptionValues& values) {
   solutionMethod = static_cast<int16_t>(values[7]);
   plotType = static_cast<int16_t>(values[1]);
   atomIndex1 = static_cast<int16_t>(values[2] + 1);
@@ -83,14 +91,39 @@ void StoreOptions(const int32_t (&values)[optionsFieldCount + 1]) {
   farEnd = static_cast<int16_t>(values[farEndField]);
 }
 
-}  // namespace
+void OptionsInUse(OptionValues& values) {
+  values[0] = 0;
+  values[1] = plotType;
+  values[2] = atomIndex1 - 1;
+  values[3] = curveType1;
+  values[4] = atomIndex2 - 1;
+  values[5] = curveType2;
+  values[6] = displayEvery;
+  values[7] = solutionMethod;
+  values[farEndField] = farEnd;
+}
+
+// The field keeps its width: the number from its left edge, blanks after it.
+void ShowOptionInUse(int16_t k) {
+  if (k < 1 || k > optionsFieldCount) return;
+  OptionValues values = {};
+  OptionsInUse(values);
+  std::string& text = optionsScreen.element[k].text;
+  const size_t width = text.size();
+  text = NumToStr(values[k], 1, 0);
+  text.resize(width, ' ');
+}
+
+void ShowOptionsInUse() {
+  for (int16_t k = 1; k <= optionsFieldCount; ++k) ShowOptionInUse(k);
+}
 
 void BuildOptionsTemplate() {
   templateLines[1] = "\"VENTARIS:          OPTIONS\"";
   templateLines[2] = "";
   templateLines[3] = "\"A. You may select type of graph to plot:                     PLOT TYPES\"";
-  templateLines[4] = "\"   Select   1. Energy graph                               1:  y  vs. time";
-  templateLines[5] = "\"            2. Time dependencies:                         2:  vy vs. time\"";
+  templateLines[4] = "\"   Select   1. Energy graph        3. Mode energies       1:  y  vs. time";
+  templateLines[5] = "\"            2. Time dependencies:  4. Energy balance      2:  vy vs. time\"";
   templateLines[6] = "   \"Enter the code for the one you want\"" + NumToStr(plotType, 1, 0) +
                      " \"                3:  ay vs. time\"";
   templateLines[7] = "\"   If you selected time dependencies, choose atoms and plot types\"";
@@ -113,7 +146,7 @@ void RunOptionsScreen() {
   ShowMessage("Press <ENTER> to accept data");
   DrawDateBox();
   RunInputScreen(optionsScreen);
-  int32_t values[optionsFieldCount + 1] = {};
+  OptionValues values = {};
   int16_t badField = 0;
   while (!LeftWithEscape(optionsScreen)) {
     if (ReadOptionFields(values, badField)) {
@@ -123,5 +156,6 @@ void RunOptionsScreen() {
     DrawDateBox();  // the refusal's message bar covers the whole top strip
     RunInputScreenFrom(optionsScreen, badField);
   }
+  SetUpGraphScreen();  // the graphs' ranges hold what the far end reflects
   ShowMessage("");
 }

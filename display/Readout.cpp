@@ -5,7 +5,8 @@
 //   plot type  viewports tested (in order)  scale
 //   any        5 cartoon                    5
 //   1          6 energy bars                6
-//   other      1, then 2 time graphs        curveType1, curveType2 (x in seconds)
+//   3          3 mode bars, 4 frequencies   8, 9 (x the mode number)
+//   other      1, then 2 time graphs        their scales (x in seconds)
 #include "display/Readout.h"
 
 #include "display/GraphScreen.h"
@@ -90,20 +91,23 @@ void PickGraphPoint(Real& x, Real& y, std::string& xName, std::string& yName, st
     TakeAxisTexts(cartoonScale, xName, yName, xUnit, yUnit);
     return;
   }
-  if (plotType == 1) {
-    MouseToWorld(x, y, energyViewport, energyScale, inside);
-    if (inside) {
+  if (plotType == energyPlot || plotType == modesPlot) {
+    const int16_t graphViewports[2] = {plotType == energyPlot ? energyViewport : modeBarsViewport, dispersionViewport};
+    const int16_t graphScales[2] = {plotType == energyPlot ? energyScale : modeBarsScale, dispersionScale};
+    for (int g = 0; g < (plotType == energyPlot ? 1 : 2) && outside; ++g) {
+      MouseToWorld(x, y, graphViewports[g], graphScales[g], inside);
+      if (!inside) continue;
       outside = false;
-      TakeAxisTexts(energyScale, xName, yName, xUnit, yUnit);
+      TakeAxisTexts(graphScales[g], xName, yName, xUnit, yUnit);
     }
     return;
   }
   const int16_t graphViewports[2] = {timeGraph1Viewport, timeGraph2Viewport};
-  const int16_t graphScales[2] = {QuantityScale(curveType1), QuantityScale(curveType2)};
+  const int16_t graphScales[2] = {TimeGraphScale(1), TimeGraphScale(2)};
   for (int g = 0; g < 2 && outside; ++g) {
     MouseToWorld(x, y, graphViewports[g], graphScales[g], inside);
     TakeAxisTexts(graphScales[g], xName, yName, xUnit, yUnit);
-    x = x * displayEvery * dt;  // a sample place every displayEvery steps of dt: seconds
+    x = SweepStart() + x * displayEvery * dt;  // a sample place every displayEvery steps of dt
     if (inside) outside = false;
   }
 }

@@ -1,14 +1,20 @@
 // The string data screen: the number of masses, the masses of the two halves,
-// the pulse and the time step. Accepted entries are checked, converted to the
-// model's units (amplitude mm -> m), and start a new run on a new graph layout.
+// the pulse, the time step, and beneath them the drive, the spring constant and
+// the damping. Accepted entries are checked, converted to the model's units
+// (amplitude mm -> m), and start a new run on a new graph layout. F2 accepts
+// them too and shows the string's physics in numbers on a page of its own.
 #include "model/DataScreen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "display/GraphScreen.h"
 #include "model/Derivation.h"
 #include "model/ModelState.h"
-#include "model/Pulse.h"
+#include "model/PhysicsPage.h"
+#include "model/RunStart.h"
 #include "model/Validation.h"
 #include "platform/Numeric.h"
 #include "toolkit/InputDrawing.h"
@@ -19,23 +25,17 @@ InputScreen dataScreen;
 
 namespace {
 
-constexpr int16_t dataScreenLines = 12;
-
-// Fields in template order.
-enum DataField : int16_t {
-  massCountField = 1,
-  leftMassField,
-  rightMassField,
-  amplitudeField,
-  durationField,
-  timeStepField,
-  fieldCount = timeStepField
-};
+constexpr int16_t dataScreenLines = 16;
+constexpr int16_t fieldCount = dataFieldCount;
 
 // The entries as typed, before conversion; entry[0] unused.
 struct DataEntries {
-  Real entry[fieldCount + 1] = {};
+  DataEntryValues entry = {};
 };
+
+// The key at the screen's foot that accepts the entries and shows the page of
+// the string's physics.
+constexpr const char* physicsPageKey = "F2";
 
 // Reads every field in screen order; on the first one that is not a number the
 // toolkit has already shown its message and beeped, and that field is returned.
@@ -53,10 +53,7 @@ int16_t ReadEntries(DataEntries& entries) {
 // The field at fault, with its message shown and a beep, or 0 when the model can
 // use every value.
 int16_t RefusedField(const DataEntries& entries) {
-  const Real* e = entries.entry;
-  StringDataVerdict verdict = CheckStringData(e[massCountField], e[leftMassField],
-                                              e[rightMassField], e[amplitudeField],
-                                              e[durationField], e[timeStepField]);
+  StringDataVerdict verdict = CheckDataEntries(entries.entry);
   if (verdict.ok) {
     return 0;
   }
@@ -65,8 +62,41 @@ int16_t RefusedField(const DataEntries& entries) {
   return verdict.field;
 }
 
+// The number of masses field shows the number the run uses when that is not
+// what was typed (above 50 cut to 50, a fraction truncated), so the screen,
+// when next opened, tells the string as it is. The field keeps its width.
+void ShowMassCountInUse(Real typed) {
+  if (typed == massCount) return;
+  std::string& text = dataScreen.element[massCountField].text;
+  std::string shown = NumToStr(massCount, 0, 0);
+  shown.resize(std::max(text.size(), shown.size()), ' ');
+  text = shown;
+}
+
+// The most significant digits of x that a field of `width` characters holds.
+std::string FittingNumber(Real x, size_t width) {
+  for (int digits = static_cast<int>(width); digits >= 1; --digits) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*g", digits, x);
+    if (std::string(text).size() <= width) return text;
+  }
+  return "";
+}
+
+// With a mode chosen, the frequency field shows the mode's own frequency that
+// the oscillator runs at (to the digits the field holds), beside the mode.
+void ShowDriveFrequencyInUse() {
+  if (driveMode < 1) return;
+  std::string& text = dataScreen.element[frequencyField].text;
+  std::string shown = FittingNumber(driveFrequency, text.size());
+  if (shown.empty()) return;
+  shown.resize(text.size(), ' ');
+  text = shown;
+}
+
 // Stores the accepted entries in SI units. A number of masses above the largest
-// string is cut without a message (the screen keeps the typed number).
+// string is cut without a message; the kind and the mode are whole numbers
+// (checked).
 void StoreEntries(const DataEntries& entries) {
   const Real* e = entries.entry;
   leftMass = e[leftMassField];
@@ -78,15 +108,39 @@ void StoreEntries(const DataEntries& entries) {
   if (massCount > maxMasses) {
     massCount = maxMasses;
   }
+  driveKind = ClampInt16(TruncToInt(e[driveKindField]));
+  driveFrequency = e[frequencyField];
+  driveMode = ClampInt16(TruncToInt(e[modeField]));
+  springConstant = e[springField];
+  dampingRate = e[dampingField];
+  ShowMassCountInUse(e[massCountField]);
 }
 
-// A new run on the accepted entries: the string derived from them, time 0, and
-// the graph screen laid out for them.
+// A new run on the accepted entries: the string derived from them, time 0 (which
+// tunes the oscillator to a chosen mode), and the graph screen laid out for them.
 void StartStringRun(const DataEntries& entries) {
   StoreEntries(entries);
   DeriveString();
   InitialState();
+  ShowDriveFrequencyInUse();
   SetUpGraphScreen();
+}
+
+// An oscillator that the string cannot carry is accepted, with a word and a
+// key: the user sees why nothing travels before the graphs show it.
+void NoteDriveFrequency() {
+  std::string note = DriveFrequencyNote();
+  if (note.empty()) return;
+  ShowMessage(note);
+  Beep();
+  WaitKey();
+}
+
+bool LeftWithPhysicsKey(const InputScreen& screen) { return screen.element[0].text == physicsPageKey; }
+
+void ShowDataScreenMessage() {
+  ShowMessage("Press <ENTER> to accept data");
+  DrawDateBox();
 }
 
 }  // namespace
@@ -104,17 +158,23 @@ void BuildDataScreen() {
   templateLines[10] = "";
   templateLines[11] = "\"DATA FOR NUMERICAL SOLUTION: \"";
   templateLines[12] = "     \"Integration time step  dt = \" 0.02+ \"s\"";
+  templateLines[13] = "\"DATA FOR DRIVE, SPRINGS AND DAMPING: \"";
+  templateLines[14] = "    \"drive =\" 1 \"(1 pulse, 2 oscillator)  frequency =\" 0.1++++ \"Hz  mode =\" 0+";
+  templateLines[15] = "    \"spring constant K =\" 1.2++ \"N/m   damping gamma =\" 0++++ \"1/s\"";
+  templateLines[16] = std::string("\"    mode n: the n-th own frequency, 0 none     ") + physicsPageKey +
+                      ": accept, show the numbers\"";
   ParseInputScreen(dataScreen, dataScreenLines);
 }
 
 // Shows the screen until its entries are accepted or it is left with Escape.
 // A refused entry keeps the screen open with its message on the message line and
 // the cursor on that field; the model changes only once every entry is good.
+// The page key accepts the entries as Enter does, shows the string's physics
+// until a key, and comes back to the screen where the user was.
 void EditStringData() {
   ClearScreen();
   DefineInputPort(0.0, 1.0, 0.0, 0.92);
-  ShowMessage("Press <ENTER> to accept data");
-  DrawDateBox();
+  ShowDataScreenMessage();
   DataEntries entries;
   int16_t startField = massCountField;
   for (;;) {
@@ -122,15 +182,22 @@ void EditStringData() {
     if (LeftWithEscape(dataScreen)) {
       break;
     }
+    int16_t current = dataScreen.element[0].kind;
     startField = ReadEntries(entries);
     if (startField == 0) {
       startField = RefusedField(entries);
     }
-    if (startField == 0) {
-      StartStringRun(entries);
-      break;
+    if (startField != 0) {
+      DrawDateBox();  // the message bar covers the whole top strip
+      continue;
     }
-    DrawDateBox();  // the message bar covers the whole top strip
+    StartStringRun(entries);
+    NoteDriveFrequency();
+    if (!LeftWithPhysicsKey(dataScreen)) break;
+    ShowPhysicsPage();
+    DefineInputPort(0.0, 1.0, 0.0, 0.92);
+    ShowDataScreenMessage();
+    startField = current;
   }
   ShowMessage("");
 }
@@ -144,9 +211,7 @@ void AcceptShownStringData() {
   if (ReadEntries(entries) != 0) {
     return;
   }
-  const Real* e = entries.entry;
-  if (!CheckStringData(e[massCountField], e[leftMassField], e[rightMassField], e[amplitudeField],
-                       e[durationField], e[timeStepField]).ok) {
+  if (!CheckDataEntries(entries.entry).ok) {
     return;
   }
   StartStringRun(entries);

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr Real stringLength = 20.0;       // m, from the driven end to the far end
-constexpr Real springConstant = 1.2;      // N/m, every spring of both halves
 constexpr Real springRestLength = 0.0;    // m: zero-rest-length springs
 
 void SetPoint(int i, Real mass, Real k, Real l0) {
@@ -21,11 +20,12 @@ void SetPoint(int i, Real mass, Real k, Real l0) {
 // A zero-rest-length spring stretched to h pulls with the tension T = K h; the
 // mass per length of the right half is m / h; transverse waves run at
 // v = sqrt(T / (m / h)) and cross one spacing in h / v.
-Real CrossingTime(int16_t n, Real rightPointMass) {
+Real CrossingTime(int16_t n, Real rightPointMass, Real k) {
   if (!(rightPointMass > 0) || !std::isfinite(rightPointMass)) return 0;
+  if (!(k > 0) || !std::isfinite(k)) return 0;
   int16_t points = n < 1 ? 1 : (n > maxMasses ? maxMasses : n);
   Real h = stringLength / points;
-  Real v = std::sqrt(springConstant * h * std::fabs(h - springRestLength) / rightPointMass);
+  Real v = std::sqrt(k * h * std::fabs(h - springRestLength) / rightPointMass);
   if (!(v > 0)) return 0;
   return h / v;
 }
@@ -38,9 +38,10 @@ static int16_t DelayStepsFor(Real tCross, Real step) {
   return steps > ringMaxLag ? ringMaxLag : steps;
 }
 
-// The per-point data from the parameters. A number of masses outside 1..50 is
-// bounded into that range first (and stored so), so that every array entry the
-// string uses exists and the spacing is never a division by zero.
+// The per-point data from the parameters, every spring of the constant
+// springConstant. A number of masses outside 1..50 is bounded into that range
+// first (and stored so), so that every array entry the string uses exists and
+// the spacing is never a division by zero.
 void DeriveString() {
   massCount = ActiveMassCount();
   int16_t n = massCount;
@@ -54,6 +55,6 @@ void DeriveString() {
   rightStiffness = springConstant;
   rightRestLength = springRestLength;
   for (int i = half + 1; i <= n + 1; ++i) SetPoint(i, rightMass, rightStiffness, rightRestLength);
-  crossingTime = CrossingTime(n, rightMass);
+  crossingTime = CrossingTime(n, rightMass, springConstant);
   delaySteps = DelayStepsFor(crossingTime, dt);
 }

@@ -51,3 +51,9 @@ void ShapeFromModes(const ModeArray& q, PointArray& y) {
     for (int16_t i = 2; i <= n; ++i) y[i] += q[k] * shape[i];
   }
 }
+
+void UpdateModeBasis() {
+  if (!OwnModesCurrent(springConstant, farEnd) || !ownModes.hasShapes) ComputeOwnModes(springConstant, farEnd);
+}
+
+void ProjectStringOnModes() { ProjectOnModes(posY, velY); }

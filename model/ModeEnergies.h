@@ -28,3 +28,11 @@ void ProjectOnModes(const PointArray& y, const PointArray& yDot);
 // coordinates q (entries 1..ownModes.count); y's other entries are left alone.
 // With the rates in place of q it gives the velocities.
 void ShapeFromModes(const ModeArray& q, PointArray& y);
+
+// Makes ownModes hold the shapes of the string in use (springConstant, the
+// masses, the far end's basis, ModeBasisEnd(farEnd)), solving only when it
+// holds another string's or no shapes: once per accepted string or far end,
+// never per frame.
+void UpdateModeBasis();
+// The string as it stands (posY, velY) projected on that basis.
+void ProjectStringOnModes();

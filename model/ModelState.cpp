@@ -11,6 +11,11 @@ Real barWidth = 0;
 Real dt = 0;
 Real pulseAmplitude = 0;
 Real pulseDuration = 0;
+int16_t driveKind = 0;
+Real driveFrequency = 0;
+int16_t driveMode = 0;
+Real springConstant = 0;
+Real dampingRate = 0;
 int16_t delaySteps = 0;
 Real crossingTime = 0;
 
@@ -49,6 +54,11 @@ void SetDefaults() {
   dt = 0.05;
   pulseAmplitude = 1.5;
   pulseDuration = 10.0;
+  driveKind = pulseDrive;
+  driveFrequency = 0.1;
+  driveMode = 0;
+  springConstant = defaultSpringConstant;
+  dampingRate = 0;
   solutionMethod = 1;
   plotType = 2;
   displayEvery = 10;
@@ -72,6 +82,8 @@ void ResetModelState() {
   leftStiffness = rightStiffness = leftRestLength = rightRestLength = 0;
   barWidth = dt = pulseAmplitude = pulseDuration = crossingTime = 0;
   delaySteps = 0;
+  driveKind = driveMode = 0;
+  driveFrequency = springConstant = dampingRate = 0;
   for (PointArray* a : {&posX, &posY, &velX, &velY, &accX, &accY, &masses, &stiffness, &restLength})
     ClearPointArray(*a);
   simTime = 0;

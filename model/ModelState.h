@@ -20,10 +20,26 @@ extern Real leftStiffness, rightStiffness;
 extern Real leftRestLength, rightRestLength;
 extern Real barWidth;
 extern Real dt;
-extern Real pulseAmplitude;  // m
-extern Real pulseDuration;   // s
+extern Real pulseAmplitude;  // m, the drive's amplitude A (pulse and oscillator)
+extern Real pulseDuration;   // s, the pulse's tau
 extern int16_t delaySteps;
 extern Real crossingTime;    // s, the far end's lag behind point N
+
+// The drive of point 1: 1 the Gaussian pulse, 2 the oscillator y1 = A sin(2 pi f t)
+// from t = 0 for the whole run. A mode number n > 0 drives the oscillator at
+// the string's n-th own frequency (set at each run's start); 0 is none.
+constexpr int16_t pulseDrive = 1, oscillatorDrive = 2;
+extern int16_t driveKind;
+extern Real driveFrequency;  // Hz, the oscillator's f
+extern int16_t driveMode;
+
+// The spring constant K of every spring (N/m) and the damping rate gamma (1/s):
+// every mass feels the force -m gamma v, so a mode's energy decays as
+// exp(-gamma t).
+extern Real springConstant;
+extern Real dampingRate;
+// The spring constant of the data screen's template and of SetDefaults, N/m.
+constexpr Real defaultSpringConstant = 1.2;
 
 // Per-point arrays.
 extern PointArray posX, posY, velX, velY, accX, accY;

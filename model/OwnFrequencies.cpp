@@ -114,3 +114,20 @@ int16_t ModeBasisEnd(int16_t farEndKind) {
 void ComputeOwnModes(Real k, int16_t end) { Solve(k, end, true); }
 
 void ComputeOwnFrequencies(Real k, int16_t end) { Solve(k, end, false); }
+
+bool OwnModesCurrent(Real k, int16_t end) {
+  int16_t n = ActiveMassCount();
+  if (ownModes.count != n - 1 || ownModes.count < 1) return false;
+  if (ownModes.end != ModeBasisEnd(end) || ownModes.springConstant != k) return false;
+  for (int16_t i = 2; i <= n; ++i)
+    if (ownModes.mass[i] != masses[i]) return false;
+  return true;
+}
+
+void UpdateOwnFrequencies(Real k, int16_t end) {
+  if (!OwnModesCurrent(k, end)) ComputeOwnFrequencies(k, end);
+}
+
+void UpdateOwnModes(Real k, int16_t end) {
+  if (!OwnModesCurrent(k, end) || !ownModes.hasShapes) ComputeOwnModes(k, end);
+}

@@ -10,9 +10,6 @@
 constexpr int16_t maxModes = maxMasses - 1;  // one mode per moving point: 49
 using ModeArray = Real[maxModes + 1];        // entries 1..count, entry 0 unused
 
-// The spring constant of every spring when nothing else is given, N/m.
-constexpr Real defaultSpringConstant = 1.2;
-
 struct OwnModeTable {
   int16_t count = 0;        // modes in the table: N - 1, or 0 when there are none
   int16_t end = 0;          // fixedEnd or freeEnd: the far end the modes belong to
@@ -39,6 +36,16 @@ extern OwnModeTable ownModes;
 //   (hasShapes false, every shape entry 0).
 void ComputeOwnModes(Real k = defaultSpringConstant, int16_t end = fixedEnd);
 void ComputeOwnFrequencies(Real k = defaultSpringConstant, int16_t end = fixedEnd);
+
+// The frequencies of the current string as ComputeOwnFrequencies gives them,
+// solved only when the table does not already hold this string's (the same
+// N, point masses, k and far end; its shapes, if any, are then kept).
+void UpdateOwnFrequencies(Real k, int16_t end);
+// The frequencies and the shapes of the current string, as ComputeOwnModes
+// gives them, solved only when the table lacks this string's shapes.
+void UpdateOwnModes(Real k, int16_t end);
+// Whether the table holds the modes of the current string with k and `end`.
+bool OwnModesCurrent(Real k, int16_t end);
 
 // The far end whose modes describe a string with the far end `farEndKind`: a
 // free end's own, otherwise the fixed end's (for an absorbing end a basis).

@@ -1,6 +1,5 @@
 #pragma once
-// The driven end's Gaussian pulse and the start of a run.
-#include "platform/Types.h"
-
-Real Pulse(Real a, Real tau, Real t);
-void InitialState();
+// The pulse and the start of a run, as the displays and the shell know them:
+// the drive (Drive.h) and the run-start procedure (RunStart.h).
+#include "model/Drive.h"
+#include "model/RunStart.h"

@@ -1,6 +1,7 @@
 #include "model/Samples.h"
 
 #include <cmath>
+#include "model/EnergyBalance.h"
 #include "model/Guards.h"
 #include "model/ModelState.h"
 
@@ -36,10 +37,22 @@ void RecordSample() {
   if (sampleIndex > sampleLength) {
     trace1[1] = trace1[sampleLength];
     trace2[1] = trace2[sampleLength];
+    CarryBalanceSamples(sampleLength);
     sampleIndex = 2;
   }
   SampleInto(trace1, atomIndex1, curveType1);
   SampleInto(trace2, atomIndex2, curveType2);
+  SampleEnergyBalance(sampleIndex);
+}
+
+// The next sample starts a new sweep at entry 2, as after the 201st; the
+// sample so far stays in entry 1, so the curve runs on from the left edge.
+void StartNewSweep() {
+  if (sampleIndex < 1 || sampleIndex > sampleLength) return;
+  trace1[1] = trace1[sampleIndex];
+  trace2[1] = trace2[sampleIndex];
+  CarryBalanceSamples(sampleIndex);
+  sampleIndex = 1;
 }
 
 // Kinetic energy of point i, m (vx^2 + vy^2) / 2; 0 for a point not on the

@@ -4,5 +4,8 @@
 #include "platform/Types.h"
 
 void RecordSample();
+// Makes the next sample begin a new sweep at the left (after a change of the
+// interval between samples); the last sample stays as the sweep's first point.
+void StartNewSweep();
 Real KineticEnergy(int16_t i);
 Real SpringEnergy(int16_t i);

@@ -11,12 +11,24 @@
 // for the energy E' counted with spring 1 fixed at 0. Spring 1 really spans
 // from y1: E = E' + K1 (y1^2 - 2 y1 y2) / 2 <= (sqrt(E') + sqrt(K1 / 2) |y1|)^2.
 // The absorbing end repeats point N one crossing time late, which can at most
-// put point N's energy there a second time: the bound is doubled. A motion
-// with more energy than that cannot have come from the pulse: the step is
-// unstable. A run that keeps its energy stays below 6 % of the bound once the
-// first second is over (at the very start the bound is spring 1's stretch
-// alone, twice what it holds); a step past a method's stable limit overshoots
-// it within a few steps.
+// put point N's energy there a second time: the bound is doubled (so with a
+// fixed or free end the exact motion stays within half of it). A motion with
+// more energy than that cannot have come from the pulse: the step is unstable.
+//
+// Measured over a sweep of 46,714 runs that keep their energy (both methods,
+// every far end, 2 to 50 masses of 0.002 to 20 kg, pulses of 0.01 to 20 s,
+// steps up to each method's limit, 2000 s each), once the first second is
+// over: below 44 % of the bound wherever omega_max dt <= 1.7; the template
+// strings below 6 %. The largest shares come from the start, while a heavy
+// point 2 holds still and the bound is spring 1's stretch alone, twice what
+// that spring holds (40 % with 20 kg), and from a few masses stepped near the
+// limit. Closer to Verlet's limit (omega_max dt = 2) the highest mode's energy
+// as the whole steps show it is 1 / (1 - (omega dt / 2)^2) times its true one:
+// 3 masses pass half the bound at omega_max dt = 1.78 (57 %), 5 masses pass the
+// bound itself at 1.92 and are reported although their motion stays bounded;
+// 30 masses driven by a 0.05 s pulse at 1.98 reach 31 % in 1000 s and 35 % in
+// 10^5 s. A step past a method's stable limit overshoots the bound within a
+// few steps.
 #include "model/Stability.h"
 
 #include <cmath>
@@ -39,9 +51,9 @@ constexpr Real restFloorStretch = 1e-6;  // m
 
 }  // namespace
 
-void StartStabilityWatch() {
+void StartStabilityWatch(Real drivenStart) {
   driveIntegral = 0;
-  largestDrive = std::fabs(posY[1]);
+  largestDrive = std::fabs(drivenStart);
   unstable = false;
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 // Whether a run's motion has become unstable: a non-finite value, or more
-// energy on the string than the pulse can have given it. A numerical method
+// energy on the string than the drive can have given it. A numerical method
 // driven beyond its stable time step blows every mode up; the energy bound
-// tells that apart from physics whatever the string and the pulse.
+// tells that apart from physics whatever the string and the drive.
 #include "platform/Types.h"
 
 // The message line's words while an unstable run is animated.
 extern const char* const unstableMotionMessage;
 
-// A new run: nothing driven yet, the motion stable.
-void StartStabilityWatch();
-// After each step: the drive's impulse grows by K1 |y1| dt.
+// A new run: nothing driven yet but the driven end's starting displacement
+// y1(0), the motion stable.
+void StartStabilityWatch(Real drivenStart);
+// After each step: the drive's impulse grows by K1 |y1| dt (y1 where the step
+// put the driven end).
 void AccountDrive();
 // The most energy the free points, the springs and the far end can hold from
 // the drive so far, doubled for the far end's copy of point N (J).

@@ -1,11 +1,11 @@
 #pragma once
-// One integration step: spring forces, the midpoint or the velocity-Verlet step,
-// the far end (from the ring when it absorbs, held when fixed, level when free).
+// One integration step, stage by stage: the spring forces (SpringForces.h), the
+// midpoint or the velocity-Verlet step (Midpoint.h, Verlet.h) with damping
+// (Damping.h), the drive's account for the stability watch, and the far end
+// (FarEnds.h).
+#include "model/Midpoint.h"
 #include "model/ModelState.h"
+#include "model/SpringForces.h"
+#include "model/Verlet.h"
 
-void ComputeForces(const PointArray& xs, const PointArray& ys, PointArray& fx, PointArray& fy, Real t);
-void MidpointStep();
-void VerletStep();
-// A new run begins: the Verlet step's stored forces belong to the old one.
-void ForgetStoredForces();
 void Step();

@@ -1,12 +1,15 @@
 #include "model/Validation.h"
 
 #include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include "model/Derivation.h"
 #include "model/Guards.h"
 #include "model/ModelState.h"
+
+const char* const noStandingWaveText = "There is no standing wave with an absorbing end";
 
 namespace {
 
@@ -17,95 +20,201 @@ bool LagFits(Real tCross, Real step) { return tCross / step <= ringMaxLag; }
 
 constexpr size_t timeStepFieldWidth = 5;  // characters of the data screen's field
 
-// The tightest usable step found so far among the texts tried.
-struct StepChoice {
-  std::string text;
-  Real value = INFINITY;
-};
-
-// Takes text when it fits the field, is usable, and is smaller than the choice so far.
-void Consider(StepChoice& choice, std::string text, Real tCross) {
-  if (text.size() > timeStepFieldWidth) return;
+// Whether a text fits the time step's field and, read back as the screen reads
+// it, is a step whose far-end lag fits the ring.
+bool Usable(const std::string& text, Real tCross) {
+  if (text.empty() || text.size() > timeStepFieldWidth) return false;
   Real value = std::strtod(text.c_str(), nullptr);
-  if (!LagFits(tCross, value) || !(value < choice.value)) return;
-  choice.text = std::move(text);
-  choice.value = value;
+  return value > 0 && LagFits(tCross, value);
 }
 
-// Fixed-point texts with 0 to 4 decimals, a leading "0" dropped where that
-// makes room (".0011"): the first one at or above `least`, and the next.
-void ConsiderFixed(StepChoice& choice, Real least, Real tCross) {
+// The multiple of 10^-decimals at or above least, written with that many
+// decimals and a leading "0" dropped (".0011"). The division may round the
+// multiple one short of least: the next multiple is then taken.
+std::string PlainDecimal(Real least, int decimals, Real tCross) {
+  const Real unit = std::pow(10.0, -decimals);
+  const Real first = std::ceil(least / unit - 1e-9);
+  std::string text;
+  for (Real steps : {first, first + 1}) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, steps * unit);
+    text = buffer[0] == '0' && buffer[1] == '.' ? buffer + 1 : buffer;
+    if (Usable(text, tCross)) return text;
+  }
+  return "";
+}
+
+// The tightest plain decimal the field can hold at or above least, "" when
+// none can (least above 99999 s). Five characters hold ".dddd", "d.ddd",
+// "dd.dd" ... "ddddd": each count of decimals is tried once.
+std::string SmallestPlainDecimal(Real least, Real tCross) {
+  constexpr Real largestPlain = 99999;
+  if (!(least <= largestPlain)) return "";
+  std::string best;
+  Real bestValue = INFINITY;
   for (int decimals = 0; decimals <= 4; ++decimals) {
-    const Real unit = std::pow(10.0, -decimals);
-    const Real first = std::ceil(least / unit - 1e-9);
-    for (Real steps = first; steps <= first + 1; steps += 1) {
-      char text[32];
-      std::snprintf(text, sizeof text, "%.*f", decimals, steps * unit);
-      Consider(choice, text[0] == '0' && text[1] == '.' ? text + 1 : text, tCross);
+    std::string text = PlainDecimal(least, decimals, tCross);
+    if (text.empty()) continue;
+    Real value = std::strtod(text.c_str(), nullptr);
+    if (value < bestValue) {
+      best = std::move(text);
+      bestValue = value;
     }
   }
+  return best;
 }
 
-// Digits times a power of ten ("15e-6"), for steps too small for four decimals.
-void ConsiderExponent(StepChoice& choice, Real least, Real tCross) {
-  const int top = TruncToInt16(std::floor(std::log10(least)));
-  for (int exponent = top - 1; exponent <= top; ++exponent) {
-    const Real first = std::ceil(least / std::pow(10.0, exponent) - 1e-9);
-    for (Real digits = first; digits <= first + 1; digits += 1) {
-      char text[32];
-      std::snprintf(text, sizeof text, "%.0fe%d", digits, exponent);
-      Consider(choice, text, tCross);
+// One digit times a power of ten at or above least ("3e-5", "4e12"), for steps
+// below the field's four decimals or above its five digits. The digit and the
+// power follow from log10 directly; the smallest such text that fits five
+// characters is "1e-99", which serves every step below it.
+std::string PowerOfTenText(Real least, Real tCross) {
+  constexpr int smallestExponent = -99;
+  const std::string floorText = "1e" + std::to_string(smallestExponent);
+  if (!(least > std::pow(10.0, smallestExponent))) return floorText;
+  int exponent = TruncToInt16(std::floor(std::log10(least)));
+  Real digit = std::ceil(least / std::pow(10.0, exponent) - 1e-9);
+  for (int tries = 0; tries < 2; ++tries) {
+    if (digit > 9) {
+      digit = 1;
+      ++exponent;
     }
+    std::string text = std::to_string(static_cast<int>(digit)) + "e" + std::to_string(exponent);
+    if (Usable(text, tCross)) return text;
+    digit += 1;  // the division rounded the digit one short
   }
+  return "1e" + std::to_string(exponent + 1);
 }
 
-// The smallest usable time step, tCross / 400, rounded up to the tightest text
-// that the time step's five-character field can hold (0.002, .0011, 15e-6).
-// Each text is read back and checked, so a user who types it gets a string the
-// model accepts.
+// The smallest usable time step, tCross / 400, rounded up to a text that the
+// time step's five-character field can hold: a plain decimal (0.002, .0011)
+// wherever one reaches it, else one digit and a power of ten. Every text is
+// read back and checked, so a user who types it gets a string the model
+// accepts. Nothing here counts: each candidate is computed at once, so no
+// value of tCross can make the search run long.
 std::string SmallestTimeStepText(Real tCross) {
   const Real least = tCross / ringMaxLag;
-  StepChoice choice;
-  ConsiderFixed(choice, least, tCross);
-  ConsiderExponent(choice, least, tCross);
-  return choice.text;
+  std::string plain = SmallestPlainDecimal(least, tCross);
+  std::string power = PowerOfTenText(least, tCross);
+  if (plain.empty()) return power;
+  bool powerTighter = std::strtod(power.c_str(), nullptr) < std::strtod(plain.c_str(), nullptr);
+  return powerTighter ? power : plain;
+}
+
+
+bool Absorbing(int16_t end) { return end != fixedEnd && end != freeEnd; }
+
+// The number of masses the entry gives (checked to be at least 1), cut to 50.
+int16_t MassCountOf(Real massEntry) {
+  int16_t n = TruncToInt16(massEntry);
+  return n > maxMasses ? maxMasses : n;
+}
+
+// The string's own entries, fields 1 to 6, but for the lag of an absorbing end.
+// The number of masses is cut to 50 without a message, as the screen does. An
+// amplitude of 0 is a string at rest; a negative amplitude (the pulse would be
+// silenced at once) and a negative duration (only the decaying tail of a bell
+// centred before the start) would give a string that never moves as the pulse
+// says, so both are refused.
+StringDataVerdict CheckStringFields(const DataEntryValues& e) {
+  if (!std::isfinite(e[massCountField]) || TruncToInt16(e[massCountField]) < 1)
+    return Refuse(massCountField, "Number of masses must be from 1 to 50");
+  if (!std::isfinite(e[leftMassField]) || !(e[leftMassField] > 0))
+    return Refuse(leftMassField, "Mass of the left half must be a number above 0 kg");
+  if (!std::isfinite(e[rightMassField]) || !(e[rightMassField] > 0))
+    return Refuse(rightMassField, "Mass of the right half must be a number above 0 kg");
+  if (!std::isfinite(e[amplitudeField]) || e[amplitudeField] < 0)
+    return Refuse(amplitudeField, "Amplitude must be a number of mm, 0 or above");
+  if (!std::isfinite(e[durationField]) || !(e[durationField] > 0))
+    return Refuse(durationField, "Pulse duration must be a number above 0 s");
+  Real step = std::fabs(e[timeStepField]);
+  if (!std::isfinite(step) || step == 0) return Refuse(timeStepField, "Time step must be a number other than 0 s");
+  return {};
+}
+
+bool WholeNumber(Real x) { return std::isfinite(x) && x == std::floor(x); }
+
+// The drive's kind is a code; the oscillator's frequency counts only when no
+// mode sets it; a mode is one of the N - 1 standing waves of the moving points,
+// and there are none with an absorbing far end.
+StringDataVerdict CheckDriveFields(const DataEntryValues& e) {
+  Real kind = e[driveKindField];
+  if (kind != pulseDrive && kind != oscillatorDrive)
+    return Refuse(driveKindField, "Drive must be 1 or 2");
+  Real mode = e[modeField];
+  Real f = e[frequencyField];
+  if (kind == oscillatorDrive && mode == 0 && (!std::isfinite(f) || !(f > 0)))
+    return Refuse(frequencyField, "Frequency must be a number above 0 Hz");
+  int16_t modes = static_cast<int16_t>(MassCountOf(e[massCountField]) - 1);
+  if (!WholeNumber(mode) || mode < 0 || mode > modes) {
+    StringDataVerdict verdict{false, modeField, ""};
+    verdict.message = "Mode number must be a whole number from 0 to " + std::to_string(modes);
+    return verdict;
+  }
+  if (mode > 0 && Absorbing(farEnd)) {
+    StringDataVerdict verdict{false, modeField, ""};
+    verdict.message = std::string(noStandingWaveText) + ": mode number must be 0";
+    return verdict;
+  }
+  Real k = e[springField];
+  if (!std::isfinite(k) || !(k > 0)) return Refuse(springField, "Spring constant K must be a number above 0 N/m");
+  Real gamma = e[dampingField];
+  if (!std::isfinite(gamma) || gamma < 0)
+    return Refuse(dampingField, "Damping gamma must be a number of 1/s, 0 or above");
+  return {};
+}
+
+// Only an absorbing far end reads point N's past from the ring, one crossing
+// time sqrt(m / K) late.
+StringDataVerdict CheckFarEndLag(const DataEntryValues& e) {
+  if (!Absorbing(farEnd)) return {};
+  Real step = std::fabs(e[timeStepField]);
+  Real tCross = CrossingTime(MassCountOf(e[massCountField]), e[rightMassField], e[springField]);
+  if (LagFits(tCross, step)) return {};
+  StringDataVerdict verdict{false, timeStepField, ""};
+  verdict.message = "For this string the time step must be at least " + SmallestTimeStepText(tCross) + " s";
+  return verdict;
+}
+
+std::string ShortNumber(Real x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4g", x);
+  return text;
 }
 
 }  // namespace
 
 std::string AbsorbingEndRefusal() {
+  if (driveMode > 0) return std::string(noStandingWaveText) + ": set mode 0 (New data)";
   if (dt == 0 || LagFits(crossingTime, dt)) return "";
   return "An absorbing end needs a time step of at least " + SmallestTimeStepText(crossingTime) + " s (New data)";
 }
 
-// Checks the entries in the order of the fields on the screen and names the
-// first that the model cannot use. The number of masses is cut to 50 without a
-// message, as the screen does. An amplitude of 0 is a string at rest; a
-// negative amplitude (the pulse would be silenced at once) and a negative
-// duration (only the decaying tail of a bell centred before the start) would
-// give a string that never moves as the pulse says, so both are refused.
+StringDataVerdict CheckDataEntries(const DataEntryValues& entries) {
+  StringDataVerdict verdict = CheckStringFields(entries);
+  if (verdict.ok) verdict = CheckDriveFields(entries);
+  if (verdict.ok) verdict = CheckFarEndLag(entries);
+  return verdict;
+}
+
 StringDataVerdict CheckStringData(Real massEntry, Real leftMassEntry, Real rightMassEntry,
                                   Real amplitudeMm, Real durationEntry, Real dtEntry) {
-  if (!std::isfinite(massEntry) || TruncToInt16(massEntry) < 1)
-    return Refuse(1, "Number of masses must be from 1 to 50");
-  if (!std::isfinite(leftMassEntry) || !(leftMassEntry > 0))
-    return Refuse(2, "Mass of the left half must be a number above 0 kg");
-  if (!std::isfinite(rightMassEntry) || !(rightMassEntry > 0))
-    return Refuse(3, "Mass of the right half must be a number above 0 kg");
-  if (!std::isfinite(amplitudeMm) || amplitudeMm < 0)
-    return Refuse(4, "Amplitude must be a number of mm, 0 or above");
-  if (!std::isfinite(durationEntry) || !(durationEntry > 0))
-    return Refuse(5, "Pulse duration must be a number above 0 s");
-  Real step = std::fabs(dtEntry);
-  if (!std::isfinite(step) || step == 0) return Refuse(6, "Time step must be a number other than 0 s");
-  // Only an absorbing far end reads point N's past from the ring.
-  if (farEnd == fixedEnd || farEnd == freeEnd) return {};
-  int16_t n = TruncToInt16(massEntry);
-  Real tCross = CrossingTime(n > maxMasses ? maxMasses : n, rightMassEntry);
-  if (!LagFits(tCross, step)) {
-    StringDataVerdict verdict{false, 6, ""};
-    verdict.message = "For this string the time step must be at least " + SmallestTimeStepText(tCross) + " s";
-    return verdict;
-  }
-  return {};
+  const DataEntryValues entries = {0, massEntry, leftMassEntry, rightMassEntry, amplitudeMm, durationEntry, dtEntry,
+                                   pulseDrive, 0.1, 0, defaultSpringConstant, 0};
+  return CheckDataEntries(entries);
+}
+
+// A chain of masses m on springs K carries waves up to the angular frequency
+// 2 sqrt(K / m); above it every point swings against its neighbours and the
+// motion dies away within a few spacings.
+std::string DriveFrequencyNote() {
+  if (driveKind != oscillatorDrive) return "";
+  int16_t n = ActiveMassCount();
+  Real leftTop = std::sqrt(springConstant / masses[1]) / std::numbers::pi;
+  Real rightTop = std::sqrt(springConstant / masses[n + 1]) / std::numbers::pi;
+  if (driveFrequency > leftTop)
+    return "The string carries up to " + ShortNumber(leftTop) + " Hz: the wave will not travel";
+  if (driveFrequency > rightTop)
+    return "Right half carries up to " + ShortNumber(rightTop) + " Hz: the wave will not travel past the middle";
+  return "";
 }

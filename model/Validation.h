@@ -4,18 +4,52 @@
 #include <string>
 #include "platform/Types.h"
 
+// The data screen's fields, in template order.
+enum DataField : int16_t {
+  massCountField = 1,
+  leftMassField,
+  rightMassField,
+  amplitudeField,   // mm, the pulse's and the oscillator's
+  durationField,    // s, the pulse's
+  timeStepField,
+  driveKindField,   // 1 pulse, 2 oscillator
+  frequencyField,   // Hz, the oscillator's
+  modeField,        // 0 none, n: the n-th own frequency
+  springField,      // K, N/m
+  dampingField,     // gamma, 1/s
+  dataFieldCount = dampingField
+};
+// The entries as typed, by field (entry 0 unused).
+using DataEntryValues = Real[dataFieldCount + 1];
+
 struct StringDataVerdict {
   bool ok = true;
-  int16_t field = 0;    // data-screen field at fault: 1 N, 2 left mass, 3 right mass,
-                        // 4 amplitude (mm), 5 duration, 6 time step
+  int16_t field = 0;    // data-screen field at fault (DataField)
   std::string message;  // a plain sentence of at most 80 characters
 };
 
-// The message for choosing an absorbing far end on the current string when its
-// time step is too small for the delay ring, or "" when it is usable.
+// What an absorbing far end lacks, in the words of its refusals.
+extern const char* const noStandingWaveText;  // "There is no standing wave with an absorbing end"
+
+// The message for choosing an absorbing far end on the current string when a
+// mode number is chosen (there is no standing wave) or its time step is too
+// small for the delay ring, or "" when it is usable.
 std::string AbsorbingEndRefusal();
 
-// Entries as typed (before conversion): N, masses in kg, amplitude in mm,
-// duration in s, time step in s (its absolute value is used).
+// Every entry of the data screen as typed (before conversion), checked in the
+// order of the fields with the far end in use; the one check that needs two
+// fields, whether the absorbing end's lag fits its ring (time step and K),
+// comes last and names the time step.
+StringDataVerdict CheckDataEntries(const DataEntryValues& entries);
+
+// The string's first six entries with the template's drive (the pulse, K
+// 1.2 N/m, no damping): N, masses in kg, amplitude in mm, duration in s, time
+// step in s (its absolute value is used).
 StringDataVerdict CheckStringData(Real massEntry, Real leftMassEntry, Real rightMassEntry,
                                   Real amplitudeMm, Real durationEntry, Real dtEntry);
+
+// A note on an accepted oscillator that the string in use cannot carry, or ""
+// when it can (or the drive is the pulse): above the left half's highest
+// frequency sqrt(K / m) / pi no wave travels from the driven end; above the
+// right half's alone it stops at the middle.
+std::string DriveFrequencyNote();

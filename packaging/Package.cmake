@@ -20,10 +20,13 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The long description below the summary; CPack indents it for the control file.
 set(CPACK_PACKAGE_DESCRIPTION "VENTARIS is an interactive teaching simulation of waves on a model string:
 a row of up to 50 point masses joined by springs, whose two halves may have
-different masses, driven at the left end by one Gaussian pulse and absorbing
-at the far end.
+different masses, driven at the left end by one Gaussian pulse. The far end
+absorbs the wave as if the string went on, or is held fixed or slides freely,
+so that the pulse comes back: a lesson on reflection.
 
 It shows an animated cartoon of the string with a bar graph of the energies
 of the masses and springs, or graphs of the displacement, velocity or
-acceleration of two chosen masses against time, in a window of its own.")
+acceleration of two chosen masses against time, in a window of its own. The
+motion is integrated with a midpoint step or with velocity Verlet, which keeps
+the energy of a string with a fixed or free end over runs of any length.")
 include(CPack)

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "platform/Backend.h"
+#include "platform/BackendCalls.h"
 #include "platform/GraphicsState.h"
 
 GraphicsState graphics;
@@ -140,7 +140,7 @@ void SetActivePage(int page) {
 void SetVisualPage(int page) {
   if (!ValidPage(page)) return;
   graphics.visual = page;
-  Backend().showVisualPage();
+  BackendShowVisualPage();
 }
 
 void SetColor(int color) { graphics.color = static_cast<uint8_t>(color & 15); }

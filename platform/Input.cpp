@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/Backend.h"
+#include "platform/BackendCalls.h"
 #include "platform/Graphics.h"
 #include "platform/InputFeed.h"
 
@@ -71,7 +71,7 @@ void MouseHide() {
 
 void MouseRead(Registers& regs) {
   ++pollCount;
-  if (mouse.count == 0) Backend().pollMouse();
+  if (mouse.count == 0) BackendPollMouse();
   int x = mouse.x;
   int y = mouse.y;
   if (mouse.count > 0) {
@@ -166,14 +166,14 @@ void ResetKeyboardMouseState() {
 
 bool KeyPressed() {
   ++pollCount;
-  if (keys.count == 0) Backend().pollKeys(false);
+  if (keys.count == 0) BackendPollKeys(false);
   return keys.count > 0;
 }
 
 unsigned char ReadKey() {
   while (keys.count == 0) {
     ++pollCount;
-    Backend().pollKeys(true);
+    BackendPollKeys(true);
   }
   return PopKey();
 }

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "platform/Backend.h"
+#include "platform/BackendCalls.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void ResetPlatformState() {
 
 void Sound(int hz) { running->startTone(hz); }
 void NoSound() { running->stopTone(); }
-void Delay(int ms) { running->delay(ms < 0 ? 0 : ms); }
+void Delay(int ms) { BackendDelay(ms < 0 ? 0 : ms); }
 
 void GetDate(uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& dayOfWeek) {
   running->getDate(year, month, day);

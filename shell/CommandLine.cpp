@@ -1,6 +1,10 @@
 #include "shell/CommandLine.h"
 
+#include <cerrno>
 #include <cstring>
+#include <string>
+
+#include "shell/BatchCommand.h"
 
 #ifndef VENTARIS_VERSION
 #error "the build passes the program's version as VENTARIS_VERSION"
@@ -10,6 +14,12 @@ namespace {
 
 const char* const usageText =
     "Usage: ventaris [--help | --version]\n"
+    "       ventaris [--setup TEXT]\n"
+    "       ventaris [--setup TEXT] --png FILE --at T [--width W]\n"
+    "       ventaris [--setup TEXT] --gif FILE --to T [--fps F] [--width W]\n"
+    "       ventaris [--setup TEXT] --csv FILE --to T\n"
+    "       ventaris [--setup TEXT] --modes-csv FILE --to T\n"
+    "       ventaris [--setup TEXT] --modes\n"
     "\n"
     "An interactive teaching simulation of a pulse travelling along a string of\n"
     "point masses joined by springs, in a window of its own.\n"
@@ -20,33 +30,126 @@ const char* const usageText =
     "Data and options screens:\n"
     "             type over the values; Tab and Shift+Tab move between fields,\n"
     "             Enter accepts the screen, Escape leaves it unchanged.\n"
-    "Animation:   Go runs until Escape; Step draws one frame; Values shows the\n"
-    "             coordinates of a clicked point of a graph.\n"
+    "Animation:   Go runs until Escape or a click; Step draws one frame; Values\n"
+    "             shows the coordinates of a clicked point of a graph.\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this text and exit\n"
     "  --version      show the name and version and exit\n"
+    "  --setup TEXT   start with a setup, e.g. \"n=50 left=0.05 end=fixed\"; its keys:\n"
+    "                 n left right amp dur dt drive freq mode k damp\n"
+    "                 plot m1 c1 m2 c2 every method end\n"
+    "  --png FILE     write the graph screen at T s (--at) as a picture, and exit\n"
+    "  --gif FILE     write the graph screen from 0 to T s (--to) as an animation,\n"
+    "                 F frames a simulated second (--fps, 10), and exit\n"
+    "  --csv FILE     write the run's numbers from 0 to T s (--to), and exit\n"
+    "  --modes-csv FILE  write the energy of each own mode from 0 to T s, and exit\n"
+    "  --width W      the pictures' width in pixels (640; the height is 3/4 of it)\n"
+    "  --modes        write the string's own frequencies (Hz), one 'n f' a line, and\n"
+    "                 exit (the far end fixed or free)\n"
     "\n"
     "The manual: man 6 ventaris\n";
 
 bool Is(const char* arg, const char* name) { return std::strcmp(arg, name) == 0; }
+
+// The length of the UTF-8 sequence at p that encodes a printable character (a
+// letter with an accent, a symbol), or 0: a byte that starts no valid sequence,
+// or a C1 control character (U+0080 to U+009F), which some terminals obey as
+// they obey an escape sequence.
+int PrintableUtf8Length(const unsigned char* p) {
+  int length = 0;
+  if (p[0] >= 0xc2 && p[0] <= 0xdf) {
+    length = 2;
+  } else if (p[0] >= 0xe0 && p[0] <= 0xef) {
+    length = 3;
+  } else if (p[0] >= 0xf0 && p[0] <= 0xf4) {
+    length = 4;
+  } else {
+    return 0;
+  }
+  for (int i = 1; i < length; ++i) {
+    if ((p[i] & 0xc0) != 0x80) return 0;
+  }
+  if (length == 2 && p[0] == 0xc2 && p[1] < 0xa0) return 0;
+  return length;
+}
+
+void AppendHexEscape(std::string& shown, unsigned char c) {
+  static const char hexDigits[] = "0123456789abcdef";
+  shown += "\\x";
+  shown += hexDigits[c >> 4];
+  shown += hexDigits[c & 0xf];
+}
+
+// An argument as it may be shown on a terminal: control characters (an escape
+// sequence would act on the terminal), DEL, bytes that are no UTF-8 character
+// and the backslash itself are written as C escapes, so that what is shown
+// reads back as exactly what was typed.
+std::string Printable(const char* arg) {
+  std::string shown;
+  const auto* p = reinterpret_cast<const unsigned char*>(arg);
+  while (*p != 0) {
+    const unsigned char c = *p;
+    if (c >= 0x80) {
+      const int length = PrintableUtf8Length(p);
+      if (length == 0) {
+        AppendHexEscape(shown, c);
+        ++p;
+      } else {
+        shown.append(reinterpret_cast<const char*>(p), static_cast<size_t>(length));
+        p += length;
+      }
+      continue;
+    }
+    switch (c) {
+      case '\\': shown += "\\\\"; break;
+      case '\n': shown += "\\n"; break;
+      case '\r': shown += "\\r"; break;
+      case '\t': shown += "\\t"; break;
+      default:
+        if (c < 0x20 || c == 0x7f) {
+          AppendHexEscape(shown, c);
+        } else {
+          shown += static_cast<char>(c);
+        }
+    }
+    ++p;
+  }
+  return shown;
+}
+
+// Writes an answer and makes sure it arrived: a full disk or a closed standard
+// output is an error the caller must hear of, as with any tool whose output
+// may be redirected.
+int Answer(std::FILE* out, std::FILE* err, const char* text) {
+  errno = 0;
+  const bool written = std::fputs(text, out) >= 0;
+  const bool flushed = std::fflush(out) == 0;
+  if (written && flushed && std::ferror(out) == 0) return 0;
+  const int cause = errno;
+  if (cause != 0) {
+    std::fprintf(err, "ventaris: write error: %s\n", std::strerror(cause));
+  } else {
+    std::fputs("ventaris: write error\n", err);
+  }
+  return writeErrorCode;
+}
 
 }  // namespace
 
 const char* ProgramVersion() { return VENTARIS_VERSION; }
 
 int AnswerCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+  if (argc > 1 && IsRunOption(argv[1])) return AnswerRunOptions(argc, argv, err, usageText);
   if (argc <= 1) return -1;
   const char* arg = argv[1];
   if (argc == 2 && Is(arg, "--version")) {
-    std::fprintf(out, "ventaris %s\n", ProgramVersion());
-    return 0;
+    return Answer(out, err, (std::string("ventaris ") + ProgramVersion() + "\n").c_str());
   }
   if (argc == 2 && (Is(arg, "--help") || Is(arg, "-h"))) {
-    std::fputs(usageText, out);
-    return 0;
+    return Answer(out, err, usageText);
   }
   const char* unknown = argc == 2 || !(Is(arg, "--version") || Is(arg, "--help") || Is(arg, "-h")) ? arg : argv[2];
-  std::fprintf(err, "ventaris: unknown argument '%s'\n\n%s", unknown, usageText);
+  std::fprintf(err, "ventaris: unknown argument '%s'\n\n%s", Printable(unknown).c_str(), usageText);
   return usageErrorCode;
 }

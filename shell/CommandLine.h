@@ -6,10 +6,13 @@
 
 // The exit code a usage error ends with (as the shell's own tools do).
 constexpr int usageErrorCode = 2;
+// The exit code when the version or the usage could not be written out.
+constexpr int writeErrorCode = 1;
 
-// Answers the arguments on out (version, help) or err (a usage error) and
-// returns the exit code the program ends with; returns -1 when the program is
-// to run, which it does with no arguments.
+// Answers the arguments on out (version, help) or err (a usage error, a failed
+// write to out) and returns the exit code the program ends with; returns -1
+// when the program is to run, which it does with no arguments. An unknown
+// argument is named with its control characters escaped.
 int AnswerCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
 
 const char* ProgramVersion();

@@ -7,6 +7,10 @@
 //   3 Options    the options screen, then a new run from time 0
 //   4 Help       the menu help screen until a key
 //   5 Quit       leave the loop, close graphics, end with exit code 0
+//   6 Lessons    the list of lessons; a lesson chosen runs at once (as Graphs)
+//
+// Under the graphs, Export opens a small menu: Setup shows the setup in use,
+// Files saves the picture and the run's numbers so far.
 #include "shell/MainProgram.h"
 
 #include "display/Animation.h"
@@ -18,17 +22,25 @@
 #include "model/Pulse.h"
 #include "platform/Graphics.h"
 #include "platform/System.h"
+#include "shell/BatchRun.h"
+#include "shell/Downloads.h"
 #include "shell/HelpScreens.h"
+#include "shell/KeptSetup.h"
+#include "shell/Lessons.h"
+#include "shell/SetupScreen.h"
+#include "toolkit/InputEditing.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
 
 MenuRecord mainMenu;
 MenuRecord animationMenu;
+MenuRecord exportMenu;
 
 namespace {
 
-enum MainState : int16_t { NewDataState = 1, GraphsState, OptionsState, HelpState, QuitState };
-enum AnimationItem : int16_t { GoItem = 1, StepItem, ValuesItem, NewDataItem, HelpItem, ReturnItem };
+enum MainState : int16_t { NewDataState = 1, GraphsState, OptionsState, HelpState, QuitState, LessonsState };
+enum AnimationItem : int16_t { GoItem = 1, StepItem, ValuesItem, NewDataItem, HelpItem, ReturnItem, ExportItem };
+enum ExportItem : int16_t { SetupItem = 1, FilesItem, BackItem };
 
 constexpr char goKey = ' ';
 
@@ -47,6 +59,32 @@ void ShowHelpOverGraphs() {
   ShowGraphScreen();
 }
 
+// The files' names (or why they could not be written) stay on the message line
+// until a key is pressed; the browser then offers the files as downloads.
+// The picture is the graph screen with the animation menu above it, as Go and
+// the batch pictures leave it (the Export menu has just blanked the strip).
+void SaveFilesOverGraphs() {
+  std::string message;
+  DrawMenuBar(animationMenu);
+  NoteFolder();
+  if (SaveRunFiles(message)) OfferNewFiles();
+  ShowMessage(message);
+  WaitKey();
+  ShowMessage("");
+}
+
+void RunExportMenu() {
+  RunMenu(exportMenu);
+  switch (exportMenu.selected) {
+    case SetupItem:
+      ShowSetupScreen();
+      ShowGraphScreen();
+      break;
+    case FilesItem: SaveFilesOverGraphs(); break;
+    default: break;
+  }
+}
+
 void RunAnimationMenu() {
   do {
     RunMenu(animationMenu);
@@ -56,15 +94,32 @@ void RunAnimationMenu() {
       case ValuesItem: MeasureCoordinates(); break;
       case NewDataItem: mainMenu.selected = NewDataState; break;
       case HelpItem: ShowHelpOverGraphs(); break;
+      case ExportItem: RunExportMenu(); break;
       default: break;
     }
   } while (animationMenu.selected != ReturnItem && animationMenu.selected != NewDataItem);
 }
 
+// The options screen, and the setup kept when it was accepted.
+void RunAndKeepOptions() {
+  RunOptionsScreen();
+  if (!LeftWithEscape(optionsScreen)) KeepSetup();
+}
+
 // One pass of the main loop; the state of the next pass is left in mainMenu.
 void MainLoopPass() {
+  // A lesson chosen runs as Graphs does; the list left with Escape goes back
+  // to the main menu over a cleared screen.
+  if (mainMenu.selected == LessonsState) {
+    if (RunLessonsScreen()) {
+      mainMenu.selected = GraphsState;
+    } else {
+      ClearScreen();
+    }
+  }
   if (mainMenu.selected == NewDataState) {
     EditStringData();
+    if (!LeftWithEscape(dataScreen)) KeepSetup();
     mainMenu.selected++;
   }
   if (mainMenu.selected == GraphsState) {
@@ -76,7 +131,7 @@ void MainLoopPass() {
     return;
   }
   if (mainMenu.selected == OptionsState) {
-    RunOptionsScreen();
+    RunAndKeepOptions();
     InitialState();
   }
   if (mainMenu.selected == HelpState) {
@@ -91,30 +146,39 @@ void MainLoopPass() {
 }  // namespace
 
 void BuildMainMenu() {
-  static const char* const captions[] = {"New data", "Graphs", "Options", "Help", "Quit"};
-  FillMenu(mainMenu, captions, 5);
+  static const char* const captions[] = {"New data", "Graphs", "Options", "Help", "Quit", "Lessons"};
+  FillMenu(mainMenu, captions, 6);
 }
 
 void BuildAnimationMenu() {
-  static const char* const captions[] = {"Go", "Step", "Values", "New data", "Help", "Return"};
-  FillMenu(animationMenu, captions, 6);
+  static const char* const captions[] = {"Go", "Step", "Values", "New data", "Help", "Return", "Export"};
+  FillMenu(animationMenu, captions, 7);
+}
+
+void BuildExportMenu() {
+  static const char* const captions[] = {"Setup", "Files", "Return"};
+  FillMenu(exportMenu, captions, 3);
 }
 
 void Initialise() {
   FillSampleAxis();
+  framesPerStep = 1;  // Go starts at the steps per frame of the options
   viewportFillColor = 0;
   SetDefaults();
   BuildMainMenu();
   BuildAnimationMenu();
+  BuildExportMenu();
   // The builders share one template buffer: each parses before the next writes.
   BuildHelpScreen2();
   BuildHelpScreen1();
   BuildDataScreen();
   AcceptShownStringData();  // the first run's string is the one New data shows
   BuildOptionsTemplate();
+  BuildLessonsScreen();
+  ApplyStartSetup();  // the given or the kept setup, into both screens
   ShowIntroduction();
   ClearScreen();
-  RunOptionsScreen();  // once, whatever the first choice (Quit included)
+  RunAndKeepOptions();  // once, whatever the first choice (Quit included)
 }
 
 void MainProgram() {

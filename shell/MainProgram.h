@@ -4,8 +4,10 @@
 
 extern MenuRecord mainMenu;
 extern MenuRecord animationMenu;
+extern MenuRecord exportMenu;  // under the graphs: Setup, Files, Return
 
 void MainProgram();
 void Initialise();
 void BuildMainMenu();
 void BuildAnimationMenu();
+void BuildExportMenu();

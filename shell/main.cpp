@@ -1,16 +1,22 @@
 // The program in the real window. Halt unwinds to here from anywhere; the
-// program always ends with exit code 0. The command line only asks for the
-// version or the usage; those are answered without opening a window.
+// program always ends with exit code 0. The version, the usage and a refused
+// setup are answered without opening a window; a file asked for on the command
+// line is written without one. Only the program in its window keeps its setup
+// from one run to the next.
 #include <cstdio>
 
 #include "platform/System.h"
 #include "platform/sdl/Window.h"
+#include "shell/BatchCommand.h"
 #include "shell/CommandLine.h"
+#include "shell/KeptSetup.h"
 #include "shell/MainProgram.h"
 
 int main(int argc, char** argv) {
   const int answered = AnswerCommandLine(argc, argv, stdout, stderr);
   if (answered >= 0) return answered;
+  if (batchCommand.batch) return RunBatchCommand();
+  programStart.keepSetup = true;
   UseWindowBackend();
   try {
     MainProgram();

@@ -38,6 +38,9 @@ int ItemCount(const MenuRecord& menu) { return std::clamp<int>(menu.count, 0, ma
 // Centre of item i of the bar: 90 pixels apart, the first at x = 40.
 int ItemCentre(int i) { return 90 * i - 50; }
 
+// Six items fit left of the date box; a seventh takes the date box's place.
+constexpr int itemsBesideDate = 6;
+
 void WrapSelection(MenuRecord& menu) {
   if (menu.selected > menu.count) menu.selected = 1;
   if (menu.selected < 1) menu.selected = menu.count;
@@ -136,7 +139,7 @@ void BlankTopStrip() {
 void DrawMenuBar(const MenuRecord& menu) {
   FullScreenViewport();
   if (mousePresent) HideMouse();
-  DrawDateBox();
+  if (ItemCount(menu) <= itemsBesideDate) DrawDateBox();
   int16_t y = static_cast<int16_t>(lineHeight / 2 + 2);
   for (int i = 1; i <= ItemCount(menu); ++i) {
     DrawCaptionBox(static_cast<int16_t>(ItemCentre(i)), y, i == menu.selected ? 1 : 0, menu.captions[i]);

@@ -21,6 +21,12 @@ constexpr int maxTickPasses = 1000;
 constexpr int maxDecadeSteps = 400;
 constexpr size_t tickLabelLimit = 5;
 constexpr size_t captionLimit = 80;
+// A label's power of ten is a multiple of 3 (a thousand, a millionth ...);
+// 110 steps of 3 either way pass the whole range of a Real.
+constexpr int maxPowerSteps = 110;
+// Decimals beyond those of the tick size's own decade that a label may take to
+// write its tick exactly (a tick of 2.5 needs one more than a tick of 2).
+constexpr int16_t maxExtraDecimals = 3;
 
 bool Finite(Real v) { return std::isfinite(v); }
 
@@ -50,7 +56,7 @@ void DrawXLabel(const ScaleRec& s, Real x, Real tic) {
   WorldToPixel(x, s.yMin, px, py);
   // Centred under the tick, 6 pixels below the bottom edge.
   SetTextJustify(CenterText, TopText);
-  OutTextXY(px, py + 6, TickLabel(x, tic, false));
+  OutTextXY(px, py + 6, TickLabel(x, tic, xLabelFormat, false));
   SetTextJustify(LeftText, TopText);
 }
 
@@ -60,7 +66,7 @@ void DrawYLabel(const ScaleRec& s, Real y, Real tic) {
   WorldToPixel(s.xMin, y, px, py);
   // Ending 5 pixels left of the left edge, centred on the tick.
   SetTextJustify(RightText, CenterText);
-  OutTextXY(px - 5, py, TickLabel(y, tic, true));
+  OutTextXY(px - 5, py, TickLabel(y, tic, yLabelFormat, true));
   SetTextJustify(LeftText, TopText);
 }
 
@@ -114,8 +120,126 @@ void DrawYTicks(const ScaleRec& s, Real yCross, Real yTic, bool labels) {
   }
 }
 
+// The x labels alone, at the places of DrawXTicks.
+void DrawXLabels(const ScaleRec& s, Real xCross, Real xTic) {
+  Real x = xCross;
+  for (int pass = 0; x <= s.xMax && pass < maxTickPasses; ++pass) {
+    DrawXLabel(s, x, xTic);
+    x = x + xTic;
+  }
+  x = xCross;
+  for (int pass = 0; x >= s.xMin && pass < maxTickPasses; ++pass) {
+    DrawXLabel(s, x, xTic);
+    x = x - xTic;
+  }
+}
+
 bool AxesUsable(const ScaleRec& s, Real xTic, Real yTic) {
   return AxisUsable(s.xMin, s.xMax, xTic) && AxisUsable(s.yMin, s.yMax, yTic);
+}
+
+// A tick divided by a power of ten may land a rounding below or above the
+// table's bounds (1e-6 / 10^-6 is 0.9999999999999999): it counts as on them.
+constexpr Real boundSlack = 1e-9;
+
+// The decimals of the tick-size table: whole numbers from a tick of 1 up, one
+// decimal from 0.1, two from 0.01, three from 0.001; below, as many as reach the
+// tick's first digit.
+int16_t TableDecimals(Real tic) {
+  tic *= 1 + boundSlack;
+  if (tic >= 1) return 0;
+  if (tic >= 0.1) return 1;
+  if (tic >= 0.01) return 2;
+  if (tic >= 0.001) return 3;
+  return static_cast<int16_t>(std::min<Real>(std::ceil(-std::log10(tic)), 400));
+}
+
+// The width the table right-aligns a label in: 4 characters above a tick of 10,
+// else 3 for an x label and 4 for a y label.
+int16_t TableWidth(Real tic, bool yAxis) { return (tic > 10 * (1 + boundSlack) || yAxis) ? 4 : 3; }
+
+Real PowerOfTen(int power) { return std::pow(10.0, power); }
+
+// Whether v, written with `decimals` decimals, takes at most `limit` characters.
+// Numbers that cannot fit are turned away before they are written, so that no
+// long text is ever formed.
+bool FitsIn(Real v, int16_t decimals, int limit) {
+  if (!Finite(v) || std::fabs(v) >= PowerOfTen(limit)) return false;
+  if (decimals > 0 && decimals + 2 > limit) return false;  // "0." and the decimals
+  return NumToStr(v, 0, decimals).size() <= static_cast<size_t>(limit);
+}
+
+// Whether v is a whole number of units of the last decimal.
+bool Exact(Real v, int16_t decimals) {
+  const Real units = v * PowerOfTen(decimals);
+  return std::fabs(units - std::round(units)) <= 1e-6 * std::max<Real>(1, std::fabs(units));
+}
+
+// One axis as DrawAxes labels it: ticks `tic` apart from `cross`, up to hi (for
+// a y axis one tick below it), then down to lo; labels of at most `limit`
+// characters.
+struct AxisSpan {
+  Real lo, hi, cross, tic;
+  bool yAxis;
+  int limit;
+};
+
+// Whether the label of every tick within [lo, hi] fits, divided by 10^power and
+// written with `decimals` decimals.
+bool LabelsFit(const AxisSpan& axis, int power, int16_t decimals) {
+  const Real unit = PowerOfTen(power);
+  const Real top = axis.yAxis ? axis.hi - axis.tic : axis.hi;
+  Real v = axis.cross;
+  for (int pass = 0; v <= top && pass < maxTickPasses; ++pass) {
+    if (v >= axis.lo && !FitsIn(v / unit, decimals, axis.limit)) return false;
+    v = v + axis.tic;
+  }
+  v = axis.cross;
+  for (int pass = 0; v >= axis.lo && pass < maxTickPasses; ++pass) {
+    if (v <= axis.hi && !FitsIn(v / unit, decimals, axis.limit)) return false;
+    v = v - axis.tic;
+  }
+  return true;
+}
+
+// The decimals with which the labels of an axis fit at a power of ten, -1 when
+// none do. Resolving: the fewest from the table's own on that write the tick and
+// the crossing point exactly, else the most that fit. Otherwise (labels of large
+// values on a fine axis) the most that fit below the table's: rounded values.
+int16_t FittingDecimals(const AxisSpan& axis, int power, bool resolving) {
+  const Real unit = PowerOfTen(power);
+  const Real scaledTic = axis.tic / unit;
+  if (!Finite(scaledTic) || scaledTic == 0) return -1;
+  const int16_t fewest = TableDecimals(scaledTic);
+  const int16_t first = resolving ? fewest : int16_t{0};
+  const int16_t last = resolving ? static_cast<int16_t>(fewest + maxExtraDecimals) : static_cast<int16_t>(fewest - 1);
+  int16_t fitting = -1;
+  for (int16_t d = first; d <= last; ++d) {
+    if (!LabelsFit(axis, power, d)) continue;
+    if (resolving && Exact(scaledTic, d) && Exact(axis.cross / unit, d)) return d;
+    fitting = d;
+  }
+  return fitting;
+}
+
+bool TryPower(const AxisSpan& axis, int power, bool resolving, LabelFormat& format) {
+  const int16_t decimals = FittingDecimals(axis, power, resolving);
+  if (decimals < 0) return false;
+  format = LabelFormat{static_cast<int16_t>(power), decimals};
+  return true;
+}
+
+// The power of ten at which the labels fit: none if they fit as they are; else
+// the one that brings the tick to 1 .. 1000 (ticks of 10000 in thousands, of
+// 0.02 in thousandths), then its neighbours outward.
+bool FindLabelFormat(const AxisSpan& axis, bool resolving, LabelFormat& format) {
+  if (TryPower(axis, 0, resolving, format)) return true;
+  const int natural = 3 * static_cast<int>(std::floor(std::log10(axis.tic) / 3));
+  for (int step = 0; step <= maxPowerSteps; ++step) {
+    if (TryPower(axis, natural + 3 * step, resolving, format)) return true;
+    if (step > 0 && TryPower(axis, natural - 3 * step, resolving, format)) return true;
+  }
+  return false;
 }
 
 void DrawLinesAndTicks(const ScaleRec& s, Real xCross, Real yCross, Real xTic, Real yTic, bool labels) {
@@ -167,21 +291,46 @@ Real CrossingPoint(Real lo, Real hi) { return (lo <= 0 && 0 <= hi) ? 0 : lo; }
 
 }  // namespace
 
-std::string TickLabel(Real value, Real tic, bool yAxis) {
-  int16_t width = yAxis ? 4 : 3;
-  int16_t decimals = 3;
-  if (tic > 10) {
-    width = 4;
-    decimals = 0;
-  } else if (tic >= 1) {
-    decimals = 0;
-  } else if (tic >= 0.1) {
-    decimals = 1;
-  } else if (tic >= 0.01) {
-    decimals = 2;
-  }
-  std::string text = NumToStr(value, width, decimals);
+LabelFormat xLabelFormat;
+LabelFormat yLabelFormat;
+
+int YLabelLimit() {
+  // The caption on the left is centred 2 d left of the viewport, d = GetMaxX div
+  // 30; a y label ends 5 pixels left of it. Labels take the whole characters that
+  // leave a column free between them and the caption.
+  const int cell = 8 * labelCharSize;
+  const int d = GetMaxX() / 30;
+  return std::clamp((2 * d - cell / 2 - 4) / cell, 1, static_cast<int>(tickLabelLimit));
+}
+
+LabelFormat ChooseLabelFormat(Real lo, Real hi, Real cross, Real tic, bool yAxis) {
+  constexpr int16_t mostDecimals = 3;
+  LabelFormat format;
+  if (!Finite(lo) || !Finite(hi) || !Finite(cross) || !Finite(tic) || !(tic > 0)) return format;
+  const AxisSpan axis{lo, hi, cross, tic, yAxis, yAxis ? YLabelLimit() : static_cast<int>(tickLabelLimit)};
+  if (FindLabelFormat(axis, true, format) || FindLabelFormat(axis, false, format)) return format;
+  // Nothing fits (no axis of the program comes here): the table's own form.
+  return LabelFormat{0, std::min(TableDecimals(tic), mostDecimals)};
+}
+
+std::string TickLabel(Real value, Real tic, const LabelFormat& format, bool yAxis) {
+  const Real unit = PowerOfTen(format.power);
+  std::string text = NumToStr(value / unit, TableWidth(tic / unit, yAxis), format.decimals);
   return text.substr(0, std::min(text.size(), tickLabelLimit));
+}
+
+std::string WithLabelPower(std::string_view caption, int16_t power) {
+  std::string text(caption);
+  if (power == 0) return text;
+  text += " x ";
+  if (power == 3) {
+    text += "1000";
+  } else if (power == -3) {
+    text += "0.001";
+  } else {
+    text += "1e" + NumToStr(power, 0, 0);
+  }
+  return text;
 }
 
 void WorldLine(Real x1, Real y1, Real x2, Real y2) {
@@ -199,7 +348,17 @@ void DrawAxes(Real xCross, Real yCross, Real xTic, Real yTic) {
     WaitKey();
     return;
   }
+  xLabelFormat = ChooseLabelFormat(s.xMin, s.xMax, xCross, xTic, false);
+  yLabelFormat = ChooseLabelFormat(s.yMin, s.yMax, yCross, yTic, true);
   DrawLinesAndTicks(s, xCross, yCross, xTic, yTic, true);
+}
+
+void DrawXAxisLabels(Real xCross, Real xTic) {
+  SetTextStyle(labelFont, HorizDir, labelCharSize);
+  const ScaleRec s = CurrentScaleRec();
+  if (!AxisUsable(s.xMin, s.xMax, xTic) || !(xTic > 0)) return;
+  xLabelFormat = ChooseLabelFormat(s.xMin, s.xMax, xCross, xTic, false);
+  DrawXLabels(s, xCross, xTic);
 }
 
 void DrawAxisLines(Real xCross, Real yCross, Real xTic, Real yTic) {

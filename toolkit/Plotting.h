@@ -22,7 +22,34 @@ void PlotCurve(const RealArray& x, const RealArray& y, int16_t n);
 void AutoScale(int16_t sNum, const RealArray& x, const RealArray& y, int16_t n);
 void ViewportLabel(LabelPosition position, std::string_view text);
 
+// The x labels of DrawAxes alone (no lines, no ticks, no message), for an axis
+// whose times move on while its frame stands.
+void DrawXAxisLabels(Real xCross, Real xTic);
+
+// How the tick labels of one axis are written: every value divided by
+// 10^power (a multiple of 3) and shown with `decimals` decimals.
+struct LabelFormat {
+  int16_t power = 0;
+  int16_t decimals = 0;
+};
+// The formats of the labels the last DrawAxes (or DrawXAxisLabels) wrote. A
+// caller names a power other than 0 in the axis's caption (WithLabelPower).
+extern LabelFormat xLabelFormat, yLabelFormat;
+
+// The most characters a y label may take and stand clear of the caption that
+// ViewportLabel writes upward on the left (4 on the 640-pixel screen); x labels
+// take up to 5.
+int YLabelLimit();
+// The format in which every label of the axis [lo, hi], ticks `tic` apart from
+// `cross`, shows its true value within its characters: the tick-size table's
+// decimals (1 and up: none; 0.1: one; 0.01: two; 0.001: three), more where the
+// tick needs them to be exact (2.5), and the smallest power of ten that makes
+// the labels fit, so no label is ever cut.
+LabelFormat ChooseLabelFormat(Real lo, Real hi, Real cross, Real tic, bool yAxis);
 // The text of the tick label at `value` on an axis whose ticks are `tic` apart:
-// the number with as many decimals as the tick size needs, right-aligned (x in 3,
-// y in 4 characters; 4 for both above 10), cut to 5 characters.
-std::string TickLabel(Real value, Real tic, bool yAxis);
+// value / 10^power with the format's decimals, right-aligned as the table has
+// it (x in 3, y in 4 characters; 4 for both when the tick is above 10).
+std::string TickLabel(Real value, Real tic, const LabelFormat& format, bool yAxis);
+// The caption of an axis whose labels are divided by 10^power: "y (mm) x 1000",
+// "x 0.001", "x 1e6", "x 1e-9"; the caption itself for power 0.
+std::string WithLabelPower(std::string_view caption, int16_t power);

@@ -296,6 +296,85 @@ var ventarisPage = (function () {
     }
   };
 
+  // ---- The setup: the page's query, the kept setup, the link, downloads ----
+
+  // The page's own parameters, which are no part of a setup.
+  var pageParameters = { date: true };
+
+  // The setup in the page's query (index.html?n=50&left=0.05&end=fixed) as the
+  // program reads a setup, or null when the query holds none.
+  page.setupQuery = function () {
+    var pairs = [];
+    new URLSearchParams(location.search).forEach(function (value, key) {
+      if (!pageParameters.hasOwnProperty(key)) pairs.push(key + '=' + value);
+    });
+    return pairs.length > 0 ? pairs.join(' ') : null;
+  };
+
+  // The setup kept from the last run in this browser (null: none kept, or
+  // storage that the browser refuses).
+  var keptSetupKey = 'ventaris.setup';
+  page.readKeptSetup = function () {
+    try { return window.localStorage.getItem(keptSetupKey); } catch (err) { return null; }
+  };
+  page.writeKeptSetup = function (text) {
+    try { window.localStorage.setItem(keptSetupKey, text); } catch (err) { /* storage refused */ }
+  };
+
+  // A line at the foot of the page until it is clicked: why the setup in the
+  // page's address was not used.
+  page.noticeText = null;
+  page.notice = function (text) {
+    page.noticeText = text;
+    console.warn(text);
+    var show = function () {
+      var box = document.getElementById('notice');
+      if (!box) return;
+      box.textContent = text;
+      box.style.display = 'block';
+      box.onclick = function () { box.style.display = 'none'; };
+    };
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', show); else show();
+  };
+
+  // The page's address with the setup as its query, handed to the clipboard
+  // when the browser allows it.
+  page.lastLink = null;
+  page.setupLink = function (setup) {
+    var address = location.href.split(/[?#]/)[0];
+    var link = setup ? address + '?' + setup.split(' ').join('&') : address;
+    page.lastLink = link;
+    try {
+      if (navigator.clipboard) navigator.clipboard.writeText(link).catch(function () {});
+    } catch (err) { /* no clipboard here */ }
+    return link;
+  };
+
+  // Files the program writes into its in-memory folder, offered as downloads.
+  var filesBefore = {};
+  page.downloads = [];
+  page.noteFolder = function (fs) {
+    filesBefore = {};
+    fs.readdir('.').forEach(function (name) { filesBefore[name] = true; });
+  };
+  page.offerNewFiles = function (fs) {
+    fs.readdir('.').forEach(function (name) {
+      if (filesBefore.hasOwnProperty(name) || !fs.isFile(fs.stat(name).mode)) return;
+      var data = fs.readFile(name);
+      var type = /\.png$/.test(name) ? 'image/png' : /\.csv$/.test(name) ? 'text/csv' : 'application/octet-stream';
+      var url = URL.createObjectURL(new Blob([data], { type: type }));
+      var a = document.createElement('a');
+      a.href = url;
+      a.download = name;
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+      page.downloads.push(name);
+      fs.unlink(name);
+    });
+  };
+
   // Keys are listened for from the start; the canvas is taken once the
   // document is there (page-around.js places it).
   window.addEventListener('keydown', OnKeyDown, true);

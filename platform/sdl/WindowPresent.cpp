@@ -11,8 +11,8 @@
 
 #include "platform/Graphics.h"
 #include "platform/PageChanges.h"
+#include "platform/PageStretch.h"
 #include "platform/Palette.h"
-#include "platform/sdl/PageStretch.h"
 #include "platform/sdl/WindowState.h"
 
 namespace {

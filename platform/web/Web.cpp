@@ -183,3 +183,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ventarisSettled(double ms) {
              ? 1
              : 0;
 }
+
+void WebPollKeys(bool waiting) { PollKeys(waiting); }
+void WebPollMouse() { PollMouse(); }
+void WebShowVisualPage() { ShowPagedVisualPage(); }
+void WebDelay(int ms) { DelayWeb(ms); }

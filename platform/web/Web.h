@@ -8,3 +8,10 @@ void UseWebBackend();
 // Replaces the canvas with the end screen: the console lines the program wrote
 // and how to start again.
 void ShowWebEndScreen();
+
+// The browser backend's waiting procedures, called directly by the platform in
+// the browser build (platform/BackendCalls.h).
+void WebPollKeys(bool waiting);
+void WebPollMouse();
+void WebShowVisualPage();
+void WebDelay(int ms);

@@ -80,15 +80,21 @@ TEST(RoundRangeUp, GivesAUsableRangeForNoLimit) {
   }
 }
 
+// The ranges hold what the pulse becomes: the cartoon's (and the y graph's) the
+// pulse grown where it crosses from heavy to light masses (by 2 Z1 / (Z1 + Z2),
+// Z = sqrt(K m)) and doubled at a free end, with a quarter more room; the vy and
+// ay graphs' the drive's fastest speed and largest acceleration, doubled where
+// a wave meets its reflection, with the start's jerk and 40 % room.
 struct SetUpCase {
   const char* what;
   Real leftKg, rightKg, amplitudeMm, durationS;
-  Real yMax, yTickMm, energyRange, energyTickUj;
+  int16_t farEnd;
+  Real yMax, yTickMm, vyRange, ayRange, energyRange, energyTickUj;
 };
 
 class GraphRanges : public DisplayTest, public ::testing::WithParamInterface<SetUpCase> {};
 
-TEST_P(GraphRanges, FollowFromThePulseAndTheMasses) {
+TEST_P(GraphRanges, FollowFromThePulseTheMassesAndTheFarEnd) {
   const SetUpCase& c = GetParam();
   StringData d;
   d.leftKg = c.leftKg;
@@ -96,6 +102,7 @@ TEST_P(GraphRanges, FollowFromThePulseAndTheMasses) {
   UseString(d);
   pulseAmplitude = c.amplitudeMm / 1000;
   pulseDuration = c.durationS;
+  farEnd = c.farEnd;
   SetUpGraphScreen();
   EXPECT_NEAR(graphYMax, c.yMax, 1e-9);
   EXPECT_EQ(graphYMin, -graphYMax);
@@ -105,18 +112,25 @@ TEST_P(GraphRanges, FollowFromThePulseAndTheMasses) {
     EXPECT_EQ(scales[s].yMin, graphYMin) << "scale " << s;
     EXPECT_EQ(scales[s].yMax, graphYMax) << "scale " << s;
   }
+  EXPECT_NEAR(scales[2].yMax, c.vyRange, 1e-9);
+  EXPECT_NEAR(scales[3].yMax, c.ayRange, 1e-9);
+  for (int16_t s : {2, 3}) EXPECT_EQ(scales[s].yMin, -scales[s].yMax) << "scale " << s;
   EXPECT_EQ(scales[6].yMin, 0);
   EXPECT_NEAR(scales[6].yMax, c.energyRange, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Data, GraphRanges,
-    ::testing::Values(SetUpCase{"template", 0.2, 0.2, 1.5, 2, 2, 1, 0.1, 0.02},
-                      SetUpCase{"heavyLeft", 0.8, 0.2, 3, 2, 10, 4, 1, 0.2},
-                      SetUpCase{"heavyRight", 0.2, 0.8, 1.5, 2, 2, 1, 0.2, 0.05},
-                      SetUpCase{"negativeAmplitude", 0.2, 0.2, -1.5, 2, 2, 1, 0.1, 0.02},
-                      SetUpCase{"zeroAmplitude", 0.2, 0.2, 0, 2, 2, 1, 0.1, 0.02},
-                      SetUpCase{"zeroDuration", 0.2, 0.2, 1.5, 0, 2, 1, 0.1, 0.02}),
+    ::testing::Values(SetUpCase{"template", 0.2, 0.2, 1.5, 2, absorbingEnd, 2, 1, 1, 2, 0.1, 0.02},
+                      SetUpCase{"templateFixedEnd", 0.2, 0.2, 1.5, 2, fixedEnd, 2, 1, 2, 5, 0.1, 0.02},
+                      SetUpCase{"templateFreeEnd", 0.2, 0.2, 1.5, 2, freeEnd, 5, 2, 2, 5, 0.1, 0.02},
+                      SetUpCase{"heavyLeft", 20, 0.2, 1.5, 2, absorbingEnd, 5, 2, 2, 2, 10, 2},
+                      SetUpCase{"heavyLeftFreeEnd", 20, 0.2, 1.5, 2, freeEnd, 10, 4, 5, 5, 10, 2},
+                      SetUpCase{"heavyRight", 0.2, 0.8, 1.5, 2, absorbingEnd, 2, 1, 2, 2, 0.2, 0.05},
+                      SetUpCase{"heavyRightFreeEnd", 0.2, 0.8, 1.5, 2, freeEnd, 5, 2, 2, 2, 0.2, 0.05},
+                      SetUpCase{"negativeAmplitude", 0.2, 0.2, -1.5, 2, absorbingEnd, 2, 1, 1, 2, 0.1, 0.02},
+                      SetUpCase{"zeroAmplitude", 0.2, 0.2, 0, 2, absorbingEnd, 2, 1, 1, 1, 0.1, 0.02},
+                      SetUpCase{"zeroDuration", 0.2, 0.2, 1.5, 0, absorbingEnd, 2, 1, 1, 1, 0.1, 0.02}),
     [](const ::testing::TestParamInfo<SetUpCase>& info) { return std::string(info.param.what); });
 
 TEST_F(DisplayTest, ScalesAndAxisTextsOfTheGraphs) {
@@ -125,8 +139,8 @@ TEST_F(DisplayTest, ScalesAndAxisTextsOfTheGraphs) {
     Real xMax, yMax;
     const char *xName, *yName, *xUnit, *yUnit;
   } cases[] = {{1, 200, 2, "time", "y", "s", "y (mm)"},
-               {2, 200, 20.0 / 30, "time", "vy", "s", "vy (mm/s)"},
-               {3, 200, 20.0 / 30, "time", "ay", "s", "ay (mm/s/s)"},
+               {2, 200, 1, "time", "vy", "s", "vy (mm/s)"},
+               {3, 200, 2, "time", "ay", "s", "ay (mm/s/s)"},
                {5, 20, 2, "x", "y", "m", "mm"},
                {6, 20, 0.1, "x", "energy", "m", "microjoule"}};
   for (const auto& c : cases) {
@@ -141,8 +155,8 @@ TEST_F(DisplayTest, ScalesAndAxisTextsOfTheGraphs) {
   EXPECT_TRUE(scaleNames[4].xName.empty() && scaleUnits[4].yName.empty());
 }
 
-// dt 0.02 s and 10 steps a frame: 200 samples span 40 s, ticks every 10 s. With
-// N = 5 the vy graph spans -4..4 mm/s with the cartoon's tick of 1 mm.
+// dt 0.02 s and 10 steps a frame: 200 samples span 40 s, ticks every 10 s. The
+// vy graph spans -1..1 mm/s with its own ticks, a quarter of the range apart.
 TEST_F(DisplayTest, TimeGraphAxesInSeconds) {
   StringData d;
   d.n = 5;
@@ -166,12 +180,13 @@ TEST_F(DisplayTest, TimeGraphAxesInSeconds) {
   AbsolutePixel(1, 1, 0, 1, x, y);
   EXPECT_EQ(Pixel(x + 2, y), 7);
   EXPECT_EQ(Pixel(x + 2, y - 10), 0);
-  // Graph 2 (vy) has ticks every yTick = 1: at 1 and 3 but not at 2.5.
-  for (Real v : {1.0, 3.0}) {
+  // Graph 2 (vy) has ticks at -0.5 and 0.5 mm/s but not at 0.25.
+  EXPECT_EQ(scales[2].yMax, 1);
+  for (Real v : {-0.5, 0.5}) {
     AbsolutePixel(2, 2, 0, v, x, y);
     EXPECT_EQ(Pixel(x + 2, y), 7) << "vy tick " << v;
   }
-  AbsolutePixel(2, 2, 0, 2.5, x, y);
+  AbsolutePixel(2, 2, 0, 0.25, x, y);
   EXPECT_EQ(Pixel(x + 2, y), 0);
 }
 

@@ -1,6 +1,6 @@
 // A displayed frame (the steps, a sample, the cartoon, the graphs and the flip)
 // works on fixed tables only: with the global allocator counted, a run of frames
-// allocates nothing, for either kind of graph.
+// allocates nothing, for every kind of graph.
 #include <gtest/gtest.h>
 
 #include "tests/common/CountingAllocator.h"
@@ -28,6 +28,6 @@ TEST_P(FrameAllocation, FramesAllocateNothing) {
   EXPECT_TRUE(CountingAllocatorInUse()) << "the counting allocator is not in use";
 }
 
-INSTANTIATE_TEST_SUITE_P(PlotTypes, FrameAllocation, ::testing::Values(int16_t{1}, int16_t{2}));
+INSTANTIATE_TEST_SUITE_P(PlotTypes, FrameAllocation, ::testing::Values(int16_t{1}, int16_t{2}, int16_t{3}, int16_t{4}));
 
 }  // namespace

@@ -101,6 +101,7 @@ TEST_F(OptionsScreen, AcceptedValuesAreRoundedHalfToEven) {
       {6, "2.5 ", {2, 3, 1, 21, 1, 2, 1}},  {6, "3.5 ", {2, 3, 1, 21, 1, 4, 1}},
       {6, "1000", {2, 3, 1, 21, 1, 1000, 1}}, {2, "0 ", {2, 1, 1, 21, 1, 10, 1}},
       {4, "50 ", {2, 3, 1, 51, 1, 10, 1}},  {1, "1", {1, 3, 1, 21, 1, 10, 1}},
+      {1, "3", {3, 3, 1, 21, 1, 10, 1}},    {1, "4", {4, 3, 1, 21, 1, 10, 1}},
   };
   for (const AcceptCase& c : cases) {
     OpenGraphics();
@@ -151,7 +152,7 @@ TEST_P(OptionsRefusal, KeepsTheScreenAndTheOptions) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, OptionsRefusal,
     ::testing::Values(
-        RefusalCase{1, "3", "Plot type must be 1 or 2", "1", {1, 3, 1, 21, 1, 10, 1}},
+        RefusalCase{1, "5", "Plot type must be from 1 to 4", "1", {1, 3, 1, 21, 1, 10, 1}},
         RefusalCase{2, "51", "Atom numbers must be from 0 to 50", "7 ", {2, 8, 1, 21, 1, 10, 1}},
         RefusalCase{2, "x ", " INPUT SCREEN ERROR: Letters in Numeric field  2 ", "5 ", {2, 6, 1, 21, 1, 10, 1}},
         RefusalCase{3, "4", "Curve types must be from 1 to 3", "3", {2, 3, 3, 21, 1, 10, 1}},

@@ -64,19 +64,51 @@ TEST(FarEnd, EachEndStandsWhereItsPhysicsPutsIt) {
 }
 
 // Closed by a fixed or a free end, the string loses nothing: with Verlet the
-// total energy stays within 1 % of its value when the drive ended (12 s, the
-// pulse then below 1e-6 of A), over 1000 s of reflections back and forth.
+// total energy stays near its value when the drive ended (12 s, the pulse then
+// below 1e-6 of A), over 1000 s of reflections back and forth. What it wanders
+// by is the method's shifted energy, which grows as dt^2: measured 3.6e-5 at
+// dt 0.02, 8.9e-4 at 0.1 and 8.3e-3 at 0.3 for both ends. A free end that
+// the step left off point N's level (drifted with a velocity point N no longer
+// has) would let it wander by 6.8e-4, 7 % and 78 %.
 TEST(FarEnd, ReflectingEndsKeepTheEnergy) {
+  struct Case {
+    Real step, allowed;
+  } cases[] = {{0.02, 1e-4}, {0.1, 2e-3}, {0.3, 2e-2}};
   for (int16_t end : {fixedEnd, freeEnd}) {
-    StartRunWithEnd(templateData, verletMethod, end);
-    while (simTime < 12) Advance();
-    const Real start = TotalEnergy();
-    Real drift = 0;
-    while (simTime < 1012) {
-      Advance();
-      drift = std::max(drift, std::fabs(TotalEnergy() - start) / start);
+    for (const Case& c : cases) {
+      StartRunWithEnd({30, 0.2, 0.2, 1.5, 2.0, c.step}, verletMethod, end);
+      while (simTime < 12) Advance();
+      const Real start = TotalEnergy();
+      Real drift = 0;
+      while (simTime < 1012) {
+        Advance();
+        drift = std::max(drift, std::fabs(TotalEnergy() - start) / start);
+      }
+      std::printf("end %d, dt %.2f: energy within %.2e of its value at 12 s\n", end, c.step, drift);
+      EXPECT_LT(drift, c.allowed) << "end " << end << ", dt " << c.step;
     }
-    std::printf("end %d: energy within %.2e of its value at 12 s\n", end, drift);
-    EXPECT_LT(drift, 0.01) << "end " << end;
+  }
+}
+
+// The absorbing end takes Verlet's coarse steps too: the template pulse's echo
+// at point 4 (as in the physics tests: the largest |y| from 15 s to 45 s over
+// the incident peak) measured 0.34 %, 0.96 % and 1.5 % at dt 0.1, 0.2 and 0.3.
+// The step works out the last spring's pull again once the ring has set the
+// end; with the pull of the end's drifted place the echo doubles (0.54 %,
+// 1.9 %, 3.4 %).
+TEST(FarEnd, AbsorbingEndTakesVerletsCoarseSteps) {
+  struct Case {
+    Real step, allowed;
+  } cases[] = {{0.1, 0.005}, {0.2, 0.014}, {0.3, 0.022}};
+  for (const Case& c : cases) {
+    StartRunWithEnd({30, 0.2, 0.2, 1.5, 2.0, c.step}, verletMethod, absorbingEnd);
+    Real incident = 0, echo = 0;
+    while (simTime < 45) {
+      Advance();
+      Real& largest = simTime < 15 ? incident : echo;
+      largest = std::max(largest, std::fabs(posY[4]));
+    }
+    std::printf("dt %.2f: echo %.2e of the incident peak\n", c.step, echo / incident);
+    EXPECT_LT(echo / incident, c.allowed) << "dt " << c.step;
   }
 }

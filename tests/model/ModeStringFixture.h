@@ -22,9 +22,8 @@ inline void DeriveModeString(const ModeString& s) {
   rightMass = s.rightKg;
   dt = 0.02;
   farEnd = s.end;
+  springConstant = s.k;  // every spring, as the data screen's K sets it
   DeriveString();
-  // Every spring of constant k, as the energies and forces of the model read it.
-  for (int16_t i = 1; i <= s.n + 1; ++i) stiffness[i] = s.k;
 }
 
 // A straight string at rest along x with the far end placed as the model holds

@@ -31,7 +31,9 @@ class UniformString : public testing::TestWithParam<ModeString> {};
 TEST_P(UniformString, FrequenciesMatchTheClosedForm) {
   ModeString s = GetParam();
   DeriveModeString(s);
-  ComputeOwnModes(s.k, s.end);
+  ASSERT_EQ(stiffness[1], s.k) << "the model's K on every spring";
+  ASSERT_EQ(stiffness[s.n + 1], s.k);
+  ComputeOwnModes(springConstant, s.end);
   ASSERT_EQ(ownModes.count, s.n - 1);
   EXPECT_EQ(ownModes.end, s.end);
   EXPECT_TRUE(ownModes.hasShapes);
@@ -227,6 +229,37 @@ TEST(OwnModes, AbsorbingEndTakesTheFixedEndsModes) {
   ComputeOwnModes(1.2, absorbingEnd);
   EXPECT_EQ(ownModes.end, fixedEnd);
   EXPECT_EQ(ownModes.frequency[1], fixedFirst);
+}
+
+// A run's start asks for the frequencies of the string in use: the table is
+// solved again only when it holds another string's (number of masses, a mass,
+// K or the far end changed), so the shapes of the same string stay.
+TEST(OwnModes, UpdatingSolvesOnlyForAnotherString) {
+  DeriveModeString({30, 0.2, 0.2, 1.2, fixedEnd});
+  ComputeOwnModes(1.2, fixedEnd);
+  UpdateOwnFrequencies(1.2, fixedEnd);
+  EXPECT_TRUE(ownModes.hasShapes) << "the same string: kept";
+  UpdateOwnFrequencies(1.2, absorbingEnd);
+  EXPECT_TRUE(ownModes.hasShapes) << "an absorbing end's basis is the fixed end's";
+  struct Change {
+    const char* what;
+    ModeString string;
+    Real k;
+    int16_t end;
+  } changes[] = {{"K", {30, 0.2, 0.2, 1.2, fixedEnd}, 4.8, fixedEnd},
+                 {"far end", {30, 0.2, 0.2, 1.2, fixedEnd}, 1.2, freeEnd},
+                 {"right mass", {30, 0.2, 0.3, 1.2, fixedEnd}, 1.2, fixedEnd},
+                 {"number of masses", {29, 0.2, 0.2, 1.2, fixedEnd}, 1.2, fixedEnd}};
+  for (const Change& c : changes) {
+    DeriveModeString({30, 0.2, 0.2, 1.2, fixedEnd});
+    ComputeOwnModes(1.2, fixedEnd);
+    DeriveModeString(c.string);
+    UpdateOwnFrequencies(c.k, c.end);
+    EXPECT_FALSE(ownModes.hasShapes) << c.what << ": solved again";
+    EXPECT_EQ(ownModes.count, c.string.n - 1) << c.what;
+    EXPECT_EQ(ownModes.springConstant, c.k) << c.what;
+    EXPECT_EQ(ownModes.end, c.end) << c.what;
+  }
 }
 
 // Solving works in fixed storage: an accepted string's modes allocate nothing.

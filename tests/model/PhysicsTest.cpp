@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <utility>
 #include <vector>
+#include "tests/model/DrivenFixture.h"
 #include "tests/model/ModelFixture.h"
 
 namespace {
@@ -48,6 +49,36 @@ TEST(Physics, PulsePeakTravelsAtTheWaveSpeed) {
       EXPECT_LT(measured, v) << MethodName(method) << " N " << d.n << " dt " << d.stepS;
       EXPECT_GT(measured, 0.985 * v) << MethodName(method) << " N " << d.n << " dt " << d.stepS;
     }
+  }
+}
+
+// The wave speed h sqrt(K / m) as the spring constant changes: a pulse of
+// duration 2 s sqrt(1.2 / K) spans as many masses at every K, so the lattice
+// slows it by the same share, and the measured speeds stand as sqrt(K): half
+// at K = 0.3 N/m, twice at 4.8 N/m, within 1 %. At 1.2 N/m the speed lies
+// 0..1.5 % below h sqrt(K / m), as above.
+TEST(Physics, PulseSpeedGrowsAsTheRootOfK) {
+  for (int16_t method : {midpointMethod, verletMethod}) {
+    Real speeds[3] = {};
+    const Real ks[3] = {0.3, 1.2, 4.8};
+    for (int j = 0; j < 3; ++j) {
+      DrivenString s;
+      s.end = absorbingEnd;
+      s.drive = pulseDrive;
+      s.k = ks[j];
+      s.durationS = 2 * std::sqrt(1.2 / ks[j]);
+      const int near = 6, far = 24;
+      StartDriven(s, method);
+      Real tNear = PeakTime(near, 80);
+      StartDriven(s, method);
+      Real tFar = PeakTime(far, 80);
+      speeds[j] = (far - near) * spacing / (tFar - tNear);
+    }
+    Real v = (20.0 / 30) * std::sqrt(1.2 / 0.2);
+    EXPECT_LT(speeds[1], v) << MethodName(method);
+    EXPECT_GT(speeds[1], 0.985 * v) << MethodName(method);
+    EXPECT_NEAR(speeds[0] / speeds[1], 0.5, 0.005) << MethodName(method) << " at K 0.3";
+    EXPECT_NEAR(speeds[2] / speeds[1], 2.0, 0.02) << MethodName(method) << " at K 4.8";
   }
 }
 
@@ -235,9 +266,10 @@ Real LargestDisplacement() {
 // step multiplies each mode's energy by about 1 + (omega dt)^4 / 4 a step; the
 // velocity-Verlet step is symplectic and keeps a slightly shifted energy, so the
 // leftover only wanders. Over 10^5 steps at dt 0.05 (5000 s) Verlet's largest
-// displacement stays within ten times its level at 40 s. Measured: Verlet
-// 2.0e-3 A at 40 s and never more after it (no growth); the midpoint step from
-// 1.6e-3 A at 40 s to 1.3e14 A by 5000 s, a growth of about 8e16.
+// displacement stays within ten times its level at 40 s, and the midpoint
+// step's grows more than a millionfold. Measured: Verlet 2.0e-3 A at 40 s and
+// never more after it (no growth); the midpoint step from 1.6e-3 A at 40 s to
+// 1.3e14 A by 5000 s, a growth of about 8e16.
 TEST(Physics, VerletLeavesTheResidualMotionBounded) {
   for (int16_t method : {midpointMethod, verletMethod}) {
     StartRun({30, 0.2, 0.2, 1.5, 2.0, 0.05}, method);
@@ -250,7 +282,9 @@ TEST(Physics, VerletLeavesTheResidualMotionBounded) {
     std::printf("%s: %.2e A at 40 s, largest after %.2e A\n", MethodName(method), level / pulseAmplitude,
                 largest / pulseAmplitude);
     if (method == verletMethod) {
-      EXPECT_LT(largest, 10 * level);
+      EXPECT_LT(largest, 10 * level) << "Verlet's residual grows";
+    } else {
+      EXPECT_GT(largest, 1e6 * level) << "the midpoint residual stays bounded";
     }
   }
 }

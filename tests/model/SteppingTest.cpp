@@ -72,6 +72,47 @@ TEST(MidpointStep, AccelerationIsTheStartOfStepValue) {
   EXPECT_NE(accY[2], 0);
 }
 
+// Under Verlet accX/accY hold the acceleration at the start of the step: the
+// forces of the positions before it, the driven end still where the step
+// before left it (its force is worked out once, at the end of that step), and
+// the far end where Step set it. The ends are not accelerated, and the ay
+// trace is that acceleration in mm/s/s.
+TEST(VerletStep, AccelerationIsTheStartOfStepValue) {
+  for (int16_t end : {absorbingEnd, fixedEnd, freeEnd}) {
+    StartRun(templateData, verletMethod);
+    farEnd = end;
+    curveType1 = 3;
+    atomIndex1 = 9;
+    while (simTime < 14.0) Advance();  // the pulse's front at the far end
+    PointArray y;
+    for (int i = 0; i <= pointLast; ++i) y[i] = posY[i];
+    Advance();
+    auto expected = [&](int i) { return (1.2 * (y[i - 1] - y[i]) + 1.2 * (y[i + 1] - y[i])) / 0.2; };
+    for (int i : {2, 9, 16, 29, 30}) {
+      EXPECT_NEAR(accY[i], expected(i), 1e-14) << "point " << i << ", end " << end;
+    }
+    EXPECT_NE(accY[30], 0) << "end " << end;
+    EXPECT_EQ(accY[1], 0);
+    EXPECT_EQ(accY[31], 0);
+    RecordSample();
+    EXPECT_EQ(trace1[sampleIndex], accY[9] * 1000) << "end " << end;
+  }
+}
+
+// Along the string: the first step of a run works out every force, so a point
+// moved along x before it is pulled back by both its springs.
+TEST(VerletStep, AlongTheStringTheAccelerationIsTheSpringsPull) {
+  StartRun(templateData, verletMethod);
+  posX[5] += 0.01;
+  Advance();
+  EXPECT_NEAR(accX[5], 1.2 * -0.02 / 0.2, 1e-12);
+  EXPECT_NEAR(accX[4], 1.2 * 0.01 / 0.2, 1e-12);
+  EXPECT_NEAR(accX[6], 1.2 * 0.01 / 0.2, 1e-12);
+  EXPECT_NEAR(accX[20], 0, 1e-12) << "a straight row of tensions balances";
+  EXPECT_EQ(accX[1], 0);
+  EXPECT_EQ(accX[31], 0);
+}
+
 // A method code without a step holds the string still while time runs; the
 // far end still takes point N's state from the ring, one crossing time late.
 TEST(Step, NoMotionMethodStillFeedsTheFarEnd) {

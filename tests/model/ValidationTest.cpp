@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include "model/Derivation.h"
 #include "model/ModelState.h"
 #include "model/Validation.h"
 
@@ -65,6 +66,12 @@ TEST(CheckStringData, RefusesWhatTheModelCannotUse) {
       {{5, 0.2, 0.2, 1.5, 2, 0.001}, 6, "For this string the time step must be at least .0011 s"},
       {{30, 0.2, 9, 1.5, 2, 0.005}, 6, "For this string the time step must be at least .0069 s"},
       {{30, 0.2, 9, 1.5, 2, 0.0069}, 0, ""},
+      // tCross / 400 = 0.000722 s: a plain decimal, not the tighter "73e-5"
+      {{50, 0.4, 0.1, 1.5, 2, 0.0005}, 6, "For this string the time step must be at least .0008 s"},
+      {{50, 0.4, 0.1, 1.5, 2, 0.0008}, 0, ""},
+      // steps beyond what plain decimals in five characters reach
+      {{30, 0.2, 1e30, 1.5, 2, 0.02}, 6, "For this string the time step must be at least 3e12 s"},
+      {{30, 0.2, 1e-9, 1.5, 2, 1e-9}, 6, "For this string the time step must be at least 8e-8 s"},
       {{0, 0, 0, 1.5, 0, 0}, 1, "Number of masses must be from 1 to 50"},  // the first field at fault
   };
   for (const Case& c : cases) {
@@ -82,12 +89,14 @@ TEST(CheckStringData, RefusesWhatTheModelCannotUse) {
 
 // The time step the ring message names fits the time step's field (five
 // characters), is usable, and the next smaller step written the same way is
-// not: the message names the smallest usable step the user can type. Every
-// bound shown is true: a step it names is accepted, and steps between the true
-// bound tCross / 400 and it are never named as refused.
+// not: the message names the smallest usable step the user can type in that
+// form. It is a plain decimal wherever one is as tight as a power of ten
+// (bounds tCross / 400 from 9e-5 s to 99999 s), else one digit and a power of
+// ten; for right halves from 1e-300 kg to the largest Real.
 TEST(CheckStringData, NamesTheSmallestUsableTimeStep) {
-  for (Real right : {0.0001, 0.001, 0.2, 0.7, 9.0, 9999.0}) {
-    StringDataVerdict v = CheckStringData(30, 0.2, right, 1.5, 2, 1e-9);
+  for (Real right : {1e-300, 1e-30, 1e-9, 0.0001, 0.0019, 0.002, 0.1, 0.2, 0.7, 9.0, 9999.0, 1e6, 1e13, 1.4e13,
+                     1e20, 1e30, 9e99, 1e300, 1.7e308}) {
+    StringDataVerdict v = CheckStringData(30, 0.2, right, 1.5, 2, 1e-300);
     ASSERT_FALSE(v.ok) << right;
     EXPECT_LE(v.message.size(), 80u) << v.message;
     std::string text = NamedText(v.message);
@@ -95,10 +104,15 @@ TEST(CheckStringData, NamesTheSmallestUsableTimeStep) {
     Real named = std::strtod(text.c_str(), nullptr);
     EXPECT_TRUE(CheckStringData(30, 0.2, right, 1.5, 2, named).ok) << v.message;
     std::size_t e = text.find('e'), point = text.find('.');
+    Real least = CrossingTime(30, right) / ringMaxLag;
+    bool plainReaches = least > 9e-5 && least <= 99999;  // above 9e-5 s one digit gives 1e-4 = .0001
+    EXPECT_EQ(e == std::string::npos, plainReaches) << v.message << " for a bound of " << least << " s";
     Real lastDigit = e != std::string::npos ? std::pow(10.0, std::strtod(text.c_str() + e + 1, nullptr))
                      : point != std::string::npos ? std::pow(10.0, -double(text.size() - point - 1))
                                                   : 1.0;
-    EXPECT_FALSE(CheckStringData(30, 0.2, right, 1.5, 2, named - lastDigit).ok) << v.message;
+    if (text != "1e-99") {  // the smallest step five characters can write
+      EXPECT_FALSE(CheckStringData(30, 0.2, right, 1.5, 2, named - lastDigit).ok) << v.message;
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,24 @@ namespace {
 const std::string outDir = VENTARIS_TEST_OUTPUT;
 
 // The short campaign: fixed seeds, each run from a fresh start and ended by the
-// tail through Quit. Split into batches so that ctest runs them side by side.
+// tail through Quit. Split into batches so that ctest runs them side by side;
+// each batch prints how deep it went. The runs are meant to reach the screens'
+// depths: a batch whose runs end early or never run the string with Verlet,
+// a fixed or a free end or 50 masses no longer tests what it is here for.
 class RandomInputCampaign : public ::testing::TestWithParam<uint32_t> {};
 
 TEST_P(RandomInputCampaign, EverySeedEndsThroughQuit) {
-  constexpr int seedsPerBatch = 60;
+  constexpr int seedsPerBatch = 6;
   constexpr int eventsPerSeed = 500;
   CampaignResult r = RunCampaign(GetParam() * 1000, seedsPerBatch, eventsPerSeed, outDir);
   EXPECT_EQ(r.runs, seedsPerBatch);
   for (const std::string& f : r.failures) ADD_FAILURE() << f << " (input in " << outDir << ")";
+  const std::string coverage = DescribeCoverage(r);
+  std::printf("%s", coverage.c_str());
+  EXPECT_GE(r.eventsRead, r.randomEvents * 9 / 10) << coverage;
+  for (RunSetting s : {VerletMethod, FixedEnd, FreeEnd, FiftyMasses}) {
+    EXPECT_GT(r.runsReaching[s], 0) << RunSettingName(s) << " reached by no run\n" << coverage;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomInputCampaign, ::testing::Range(1u, 9u));

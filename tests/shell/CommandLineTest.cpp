@@ -1,11 +1,18 @@
 // The command line: the version and the usage on standard output with exit code
-// 0, anything unknown answered with the usage on standard error and exit code 2,
-// no arguments left to the program.
+// 0 (1 when they cannot be written), anything unknown answered with the usage
+// on standard error and exit code 2, no arguments left to the program.
 #include "shell/CommandLine.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,13 +47,20 @@ struct Answer {
   std::string out, err;
 };
 
-Answer Ask(std::vector<const char*> args) {
+// Answers the arguments with standard output going to out (a temporary file
+// unless given) and standard error to a temporary file.
+Answer Ask(std::vector<const char*> args, std::FILE* out = nullptr) {
   args.insert(args.begin(), "ventaris");
-  std::FILE* out = std::tmpfile();
+  const bool ownOut = out == nullptr;
+  if (ownOut) out = std::tmpfile();
   std::FILE* err = std::tmpfile();
   Answer a;
   a.code = AnswerCommandLine(static_cast<int>(args.size()), args.data(), out, err);
-  a.out = ReadBack(out);
+  if (ownOut) {
+    a.out = ReadBack(out);
+  } else {
+    std::fclose(out);
+  }
   a.err = ReadBack(err);
   return a;
 }
@@ -101,6 +115,95 @@ TEST(CommandLine, AnythingElseIsAUsageErrorOnStandardError) {
     EXPECT_EQ(a.out, "");
     EXPECT_EQ(a.err, std::string("ventaris: unknown argument ") + c.named + "\n\n" + help.out);
   }
+}
+
+// A name typed or pasted with control characters must not reach the terminal
+// as they are: an escape sequence would recolour it, move its cursor or set its
+// title. They are shown as C escapes; letters beyond ASCII stay readable.
+TEST(CommandLine, AnUnknownArgumentIsShownWithItsControlCharactersEscaped) {
+  struct Case {
+    const char* arg;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"\x1b[2J\x1b]0;owned\x07", "\\x1b[2J\\x1b]0;owned\\x07"},
+      {"two\nlines\r", "two\\nlines\\r"},
+      {"a\tb", "a\\tb"},
+      {"\x7f\x01", "\\x7f\\x01"},
+      {"back\\slash", "back\\\\slash"},
+      // UTF-8 letters and the euro sign stay as they are
+      {"Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac", "Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac"},
+      {"\xc2\x9b" "31m", "\\xc2\\x9b31m"},  // the C1 control CSI in UTF-8
+      {"\xff\xc3", "\\xff\\xc3"},           // no UTF-8: a stray byte, a cut sequence
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const Answer a = Ask({c.arg});
+    EXPECT_EQ(a.code, usageErrorCode);
+    EXPECT_EQ(a.err.substr(0, a.err.find('\n')), std::string("ventaris: unknown argument '") + c.shown + "'");
+  }
+}
+
+// A descriptor that was open and is now closed, as a standard output closed by
+// the shell (>&-) is to the program.
+std::FILE* ClosedStream() {
+  int fds[2];
+  if (pipe(fds) != 0) return nullptr;
+  close(fds[0]);
+  std::FILE* stream = fdopen(fds[1], "w");
+  close(fds[1]);
+  return stream;
+}
+
+// The version or the usage that could not be written is an error, reported on
+// standard error, and the exit code says so (a script that saves them into a
+// file on a full disk must not take the empty file for an answer).
+TEST(CommandLine, AnAnswerThatCannotBeWrittenEndsWithAWriteError) {
+  struct Case {
+    const char* name;
+    std::FILE* (*open)();
+    int cause;
+  };
+  const Case cases[] = {
+      {"full device", [] { return std::fopen("/dev/full", "w"); }, ENOSPC},
+      {"closed descriptor", ClosedStream, EBADF},
+  };
+  for (const Case& c : cases) {
+    for (const char* flag : {"--version", "--help", "-h"}) {
+      SCOPED_TRACE(std::string(c.name) + " " + flag);
+      std::FILE* out = c.open();
+      ASSERT_NE(out, nullptr);
+      const Answer a = Ask({flag}, out);
+      EXPECT_EQ(a.code, writeErrorCode);
+      EXPECT_EQ(a.err, std::string("ventaris: write error: ") + std::strerror(c.cause) + "\n");
+    }
+  }
+}
+
+// The program itself, as a shell starts it: its standard output a full device
+// or closed. The program is built beside the test output folder.
+TEST(CommandLine, TheProgramEndsWithOneWhenItsStandardOutputFails) {
+  const std::string program = std::string(VENTARIS_TEST_OUTPUT) + "/../ventaris";
+  if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "no " << program << " in this build";
+  const std::string errFile = std::string(VENTARIS_TEST_OUTPUT) + "/command-line-stderr.txt";
+  struct Case {
+    const char* redirect;
+    int cause;
+  };
+  for (const Case& c : {Case{">/dev/full", ENOSPC}, Case{">&-", EBADF}}) {
+    for (const char* flag : {"--version", "--help"}) {
+      SCOPED_TRACE(std::string(flag) + " " + c.redirect);
+      const std::string command = "'" + program + "' " + flag + " " + c.redirect + " 2>'" + errFile + "'";
+      const int status = std::system(command.c_str());
+      ASSERT_TRUE(WIFEXITED(status)) << command;
+      EXPECT_EQ(WEXITSTATUS(status), writeErrorCode);
+      std::ifstream in(errFile);
+      std::stringstream err;
+      err << in.rdbuf();
+      EXPECT_EQ(err.str(), std::string("ventaris: write error: ") + std::strerror(c.cause) + "\n");
+    }
+  }
+  EXPECT_EQ(WEXITSTATUS(std::system(("'" + program + "' --version >/dev/null").c_str())), 0);
 }
 
 }  // namespace

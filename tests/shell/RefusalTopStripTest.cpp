@@ -37,7 +37,7 @@ TEST_F(RefusalTopStrip, DateBoxStandsAfterARefusalOnBothScreens) {
     const char* message;
   };
   const Case cases[] = {
-      {"options, out of range", 'Q', '3', "", "Plot type must be 1 or 2"},
+      {"options, out of range", 'Q', '5', "", "Plot type must be from 1 to 4"},
       {"options, a letter", 'Q', 'x', "", " INPUT SCREEN ERROR: Letters in Numeric field  1 "},
       {"data, a letter", 'N', 0, "x", " INPUT SCREEN ERROR: Letters in Numeric field  1 "},
   };

@@ -25,6 +25,32 @@ void ScriptGraphs(const char* optionsKeys, int frames) {
   ScriptEnd();
 }
 
+// Options: time graphs of masses 5 and 10 (y), a frame every 50 steps,
+// Verlet, a fixed end; then the data screen's oscillator, mode 3, gamma 0.02.
+void ScriptStandingWave() {
+  ScriptKey('N');
+  ScriptText("25 110 150  22");
+  ScriptKey(enterKey);
+  ScriptEdits({{7, "2"}, {9, "3 "}, {11, "0.02 "}});
+  ScriptKey(enterKey);
+  ScriptIdle(200);
+  ScriptKey(escapeKey);
+  ScriptEnd();
+}
+
+// Options: the energy balance, Verlet, the absorbing end; then the data
+// screen's oscillator at 0.2 Hz with damping 0.01 / s.
+void ScriptEnergyBalance() {
+  ScriptKey('N');
+  ScriptText("4\t\t\t\t\t2");
+  ScriptKey(enterKey);
+  ScriptEdits({{7, "2"}, {8, "0.2    "}, {11, "0.01 "}});
+  ScriptKey(enterKey);
+  ScriptIdle(300);
+  ScriptKey(escapeKey);
+  ScriptEnd();
+}
+
 TEST_F(Screenshots, OfTheMainScreens) {
   struct Shot {
     const char* file;
@@ -38,6 +64,27 @@ TEST_F(Screenshots, OfTheMainScreens) {
       {"time-graphs.png", [] { ScriptGraphs("", 90); }},
       // Fixed far end (the options' last field): the pulse has come back upside down.
       {"reflection-fixed.png", [] { ScriptGraphs("\t\t\t\t\t\t\t2", 125); }},
+      {"lessons.png", [] { ScriptStart('L'); ScriptEnd(); }},
+      // Lesson 4 (light to heavy) after 25 s: the pulse through the junction, its echo back.
+      {"lesson-light-to-heavy.png", [] {
+         ScriptStart('L');
+         ScriptText("4");
+         ScriptKey(enterKey);
+         ScriptIdle(124);
+         ScriptKey(escapeKey);
+         ScriptEnd();
+       }},
+      // A standing wave: the oscillator at the third own frequency of the
+      // template string with a fixed end and damping 0.02 / s, Verlet, a frame
+      // every 50 steps (1 s). The time graphs follow mass 5, by a loop's
+      // middle, and mass 10, a node, through the first 200 s.
+      {"standing-wave.png", [] { ScriptStandingWave(); }},
+      // The mode energies of the template string with a fixed end (Verlet)
+      // after 14 s: the pulse has filled the lowest dozen bars.
+      {"mode-energies.png", [] { ScriptGraphs("3\t\t\t\t\t22", 70); }},
+      // Where the energy goes: an oscillator into the absorbing end with
+      // damping, after 60 s.
+      {"energy-balance.png", [] { ScriptEnergyBalance(); }},
   };
   const std::string folder = std::string(VENTARIS_TEST_OUTPUT) + "/screens";
   std::filesystem::create_directories(folder);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "display/Animation.h"
 #include "model/Stability.h"
 #include "tests/shell/ProgramRun.h"
 
@@ -55,7 +56,7 @@ TEST_F(UnstableMotion, RunsThatKeepTheirEnergyAreNeverReported) {
     ScriptRun(c.options, c.data, 52);
     EXPECT_EQ(Run(), scriptUsedUp) << c.name;
     EXPECT_GE(simTime, 1000.0) << c.name;
-    EXPECT_TRUE(MessageLineShows("Press <ESC> to stop animation")) << c.name;
+    EXPECT_TRUE(MessageLineShows(GoMessage())) << c.name;
   }
 }
 

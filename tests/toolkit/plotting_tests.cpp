@@ -71,24 +71,82 @@ class PlottingTest : public ToolkitTest {
   }
 };
 
+// The tick-size table's form: decimals by the tick size, right-aligned (x in 3,
+// y in 4 characters, both in 4 above a tick of 10); with a power of ten, the
+// value and the tick are divided by it first.
 TEST_F(PlottingTest, TickLabelFormatsByTickSize) {
   struct Case {
     Real value, tic;
+    LabelFormat format;
     bool yAxis;
     const char* text;
   } cases[] = {
-      {0, 100, false, "   0"},  {200, 100, false, " 200"},  {100000, 100, false, "10000"},
-      {20, 20, false, "  20"},  {20, 20, true, "  20"},     {10, 10, false, " 10"},
-      {-10, 10, true, " -10"},  {5, 1, false, "  5"},       {5, 1, true, "   5"},
-      {-0.5, 0.5, false, "-0.5"}, {0.5, 0.5, true, " 0.5"}, {0.1, 0.1, false, "0.1"},
-      {0.05, 0.05, false, "0.05"}, {0.05, 0.05, true, "0.05"}, {0.005, 0.005, false, "0.005"},
-      {-0.005, 0.001, true, "-0.00"},  // cut to five characters
-      {0.0004, 0.0001, false, "0.000"},  {12.34567, 0.00001, true, "12.34"},  // below 0.001
+      {0, 100, {0, 0}, false, "   0"},       {200, 100, {0, 0}, false, " 200"},  {20, 20, {0, 0}, true, "  20"},
+      {10, 10, {0, 0}, false, " 10"},        {-10, 10, {0, 0}, true, " -10"},    {5, 1, {0, 0}, false, "  5"},
+      {5, 1, {0, 0}, true, "   5"},          {-0.5, 0.5, {0, 1}, false, "-0.5"}, {0.5, 0.5, {0, 1}, true, " 0.5"},
+      {0.05, 0.05, {0, 2}, false, "0.05"},   {0.005, 0.005, {0, 3}, false, "0.005"},
+      {-2.5, 2.5, {0, 1}, true, "-2.5"},     {0, 2.5, {0, 1}, true, " 0.0"},
+      {-20000, 10000, {3, 0}, true, " -20"}, {3e8, 1e8, {6, 0}, true, " 300"},
+      {100010, 10, {3, 1}, false, "100.0"},  {-4e-5, 2e-5, {-6, 0}, true, " -40"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TickLabel(c.value, c.tic, c.yAxis), c.text)
-        << "value " << c.value << ", tick " << c.tic << (c.yAxis ? ", y" : ", x");
+    EXPECT_EQ(TickLabel(c.value, c.tic, c.format, c.yAxis), c.text)
+        << "value " << c.value << ", tick " << c.tic << ", power " << c.format.power << (c.yAxis ? ", y" : ", x");
   }
+}
+
+// An axis whose labels do not fit as they are (y labels in 4 characters, clear
+// of the caption; x labels in 5) is labelled in a power of ten, a multiple of
+// 3, that brings its tick to 1 .. 1000 where that fits; the decimals are those
+// that write the tick exactly where they fit.
+TEST_F(PlottingTest, LabelFormatsShowEveryTickInFull) {
+  EXPECT_EQ(YLabelLimit(), 4);
+  struct Case {
+    const char* what;
+    Real lo, hi, cross, tic;
+    bool yAxis;
+    int16_t power, decimals;
+  } cases[] = {
+      {"whole numbers", -2, 2, 0, 1, true, 0, 0},
+      {"a tick of 2.5 needs a decimal", -5, 5, -5, 2.5, true, 0, 1},
+      {"ten thousands in thousands", -20000, 20000, 0, 10000, true, 3, 0},
+      {"hundreds of millions in millions", 0, 5e8, 0, 1e8, true, 6, 0},
+      {"-0.04 takes 5 characters: a y axis in thousandths", -0.05, 0.05, 0, 0.02, true, -3, 0},
+      {"an x axis has room for -0.04", -0.05, 0.05, 0, 0.02, false, 0, 2},
+      {"below the table's smallest tick", 0, 5e-14, 0, 1e-14, true, -15, 0},
+      {"time axis of the first sweep", 0, 40, 0, 10, false, 0, 0},
+      {"times too late for their tick: rounded in thousands", 100000, 100040, 100000, 10, false, 3, 1},
+      {"a tick not written exactly in 5 characters", 0, 17.22, 0, 4.305, false, 0, 2},
+      {"near the smallest Real", -2e-300, 2e-300, 0, 1e-300, true, -300, 0},
+      {"near the largest Real", 0, 5e307, 0, 1e307, false, 306, 0},
+  };
+  for (const Case& c : cases) {
+    const LabelFormat f = ChooseLabelFormat(c.lo, c.hi, c.cross, c.tic, c.yAxis);
+    EXPECT_EQ(f.power, c.power) << c.what;
+    EXPECT_EQ(f.decimals, c.decimals) << c.what;
+  }
+  const LabelFormat none = ChooseLabelFormat(0, 1, 0, nan, true);
+  EXPECT_EQ(none.power, 0) << "a tick that is no number";
+}
+
+TEST_F(PlottingTest, ALabelPowerIsNamedInTheCaption) {
+  EXPECT_EQ(WithLabelPower("y (mm)", 0), "y (mm)");
+  EXPECT_EQ(WithLabelPower("y (mm)", 3), "y (mm) x 1000");
+  EXPECT_EQ(WithLabelPower("s", -3), "s x 0.001");
+  EXPECT_EQ(WithLabelPower("microjoules", 6), "microjoules x 1e6");
+  EXPECT_EQ(WithLabelPower("vy (mm/s)", -15), "vy (mm/s) x 1e-15");
+}
+
+// Large values on both axes: the labels are drawn in thousands, never cut.
+TEST_F(PlottingTest, AxesOfLargeValuesLabelInThousands) {
+  DefineScale(1, 0, 100000, -20000, 20000);
+  DrawAxes(0, 0, 20000, 10000);
+  EXPECT_EQ(xLabelFormat.power, 3);
+  EXPECT_EQ(yLabelFormat.power, 3);
+  EXPECT_EQ(XLabelAt(100000, 4), " 100");
+  EXPECT_EQ(XLabelAt(20000, 4), "  20");
+  EXPECT_EQ(YLabelAt(-20000, 4), " -20");
+  EXPECT_EQ(YLabelAt(10000, 4), "  10");
 }
 
 TEST_F(PlottingTest, AxesTicksAndLabelsOnASymmetricScale) {

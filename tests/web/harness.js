@@ -195,10 +195,11 @@ async function PressAccessKey(page, letter) {
   await cdp.detach();
 }
 
-// Runs the native program on a script; returns the folder of checkpoint files.
-function NativePages(script) {
+// Runs the native program on a script (started with a setup when one is
+// given); returns the folder of checkpoint files.
+function NativePages(script, setup) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ventaris-parity-'));
-  execFileSync(parityProgram, [script, folder]);
+  execFileSync(parityProgram, setup === undefined ? [script, folder] : [script, folder, setup]);
   return folder;
 }
 

@@ -10,6 +10,11 @@ mkdir -p "$outputDir"
 # The probe may be built with the sanitizers; SDL and X keep memory to the end.
 export ASAN_OPTIONS=detect_leaks=0
 unset SDL_VIDEODRIVER
+# The program keeps its last setup under $XDG_CONFIG_HOME: each script's runs
+# start without one, and never touch the user's own.
+export XDG_CONFIG_HOME="$outputDir/config-$(basename "$0" .sh)"
+rm -rf "$XDG_CONFIG_HOME"
+mkdir -p "$XDG_CONFIG_HOME"
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual-display.bash"
 probePid=""

@@ -16,6 +16,10 @@ for tool in Xvfb xdotool import convert; do
 done
 
 source "$(dirname "$0")/../../scripts/virtual-display.bash"
+# A private folder for the setup the program keeps: the run starts without one.
+export XDG_CONFIG_HOME="$out/config"
+rm -rf "$XDG_CONFIG_HOME"
+mkdir -p "$XDG_CONFIG_HOME"
 programPid=""
 cleanup() {
   [ -n "$programPid" ] && kill "$programPid" 2>/dev/null || true

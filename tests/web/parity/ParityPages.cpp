@@ -2,7 +2,7 @@
 // writes the visible page at each checkpoint, for the browser tests to compare
 // with what the web page shows after the same input.
 //
-//   parity_pages SCRIPT OUTDIR
+//   parity_pages SCRIPT OUTDIR [SETUP]
 //
 // The script has one batch of input per line, items separated by ';':
 //   char X     the character X          code N    the character with code N
@@ -10,7 +10,8 @@
 //   click X Y  a left click at page pixel (X, Y)
 // and checkpoints `check NAME`. For each checkpoint OUTDIR gets NAME.idx (the
 // 640 x 350 colour indices, row by row) and NAME.json (the blinking cell, the
-// tones started and the console lines, and whether the program ended).
+// tones started and the console lines, and whether the program ended). A
+// SETUP starts the program as the page's query does.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -21,6 +22,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/headless/Headless.h"
+#include "shell/KeptSetup.h"
 #include "shell/MainProgram.h"
 #include "tests/common/ResetLayers.h"
 
@@ -147,10 +149,12 @@ void Checkpoint(const std::vector<ScriptLine>& lines, size_t at, const std::stri
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: parity_pages SCRIPT OUTDIR\n";
+  if (argc != 3 && argc != 4) {
+    std::cerr << "usage: parity_pages SCRIPT OUTDIR [SETUP]\n";
     return 2;
   }
+  programStart.setupGiven = argc == 4;
+  programStart.setupText = argc == 4 ? argv[3] : "";
   std::vector<ScriptLine> lines = ReadScript(argv[1]);
   int written = 0;
   for (size_t i = 0; i < lines.size(); ++i) {

@@ -1,7 +1,7 @@
 // The stretch of page rectangles into the window area. Window column x shows
 // page column x * 640 / width (and likewise for rows), so page column c covers
 // the window columns from ceil(c * width / 640) up to the next one's start.
-#include "platform/sdl/PageStretch.h"
+#include "platform/PageStretch.h"
 
 #include <cstddef>
 #include <cstring>

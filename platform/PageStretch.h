@@ -3,6 +3,8 @@
 // area of 32-bit pixels, in one pass: each page pixel is mapped through the
 // palette once and written as a run of equal window pixels, and a window row
 // that repeats the page row above it is copied.
+// The window presents with it, and the pictures written without a window
+// (PNG, GIF) are made with it, so that both show the page alike.
 #include <cstdint>
 
 #include "platform/PageChanges.h"

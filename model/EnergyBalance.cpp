@@ -1,0 +1,115 @@
+#include "model/EnergyBalance.h"
+
+#include "model/Damping.h"
+#include "model/Guards.h"
+#include "model/Samples.h"
+#include "model/SpringForces.h"
+
+EnergyBalanceRecord energyBalance;
+
+RealArray balanceTraces[balanceTraceCount + 1];
+
+namespace {
+
+constexpr Real microjoulesPerJoule = 1e6;
+
+Real DampingPower(int16_t n) {
+  if (!Damped()) return 0;
+  Real sum = 0;
+  for (int i = 2; i <= n; ++i) sum += masses[i] * (velX[i] * velX[i] + velY[i] * velY[i]);
+  return dampingRate * sum;
+}
+
+// Notes where the boundary stands after a step (or at t = 0).
+void NoteBoundary(int16_t n) {
+  EnergyBalanceRecord& b = energyBalance;
+  b.drivenX = posX[1];
+  b.drivenY = posY[1];
+  b.secondX = posX[2];
+  b.secondY = posY[2];
+  b.farX = posX[n + 1];
+  b.farY = posY[n + 1];
+  SpringPull(n, posX[n], posY[n], posX[n + 1], posY[n + 1], b.farPullX, b.farPullY);
+  b.dampingPower = DampingPower(n);
+}
+
+// The driven end moves from its old place to its new one while point 2
+// stands at (x2, y2): spring 1's energy K |r2 - r1|^2 / 2 changes by exactly
+// -(T(old) + T(new)) / 2 . (r1' - r1), with T its pull on point 1; that is
+// the work the drive does on the string. The midpoint step sees the driven
+// end at its new place in both its force evaluations, so the end moves before
+// point 2 does: point 2 at the step's start. Verlet's half kicks on either
+// side of a drift use the end's old and its new place, so the end moves
+// halfway through the drift: point 2 halfway between its places, which makes
+// the formula the trapezoid -(T_n + T_n+1) / 2 . (r1' - r1). Each is the
+// method's own: the residual then shrinks as dt^2 (a point 2 taken elsewhere
+// leaves an error of order dt, 2 % of a pulse's work at dt 0.02 s).
+Real DriveWork(Real x2, Real y2) {
+  const EnergyBalanceRecord& b = energyBalance;
+  Real oldX = 0, oldY = 0, newX = 0, newY = 0;
+  SpringPull(1, b.drivenX, b.drivenY, x2, y2, oldX, oldY);
+  SpringPull(1, posX[1], posY[1], x2, y2, newX, newY);
+  return -0.5 * ((oldX + newX) * (posX[1] - b.drivenX) + (oldY + newY) * (posY[1] - b.drivenY));
+}
+
+// The far end moves along its path during the step and is set at its end;
+// the energy it takes is -integral T_N . dr_{N+1}, spring N's pull on point N
+// against the far end's move, by the trapezoid over the step. A fixed end
+// does not move and a free end's ring moves only across a level spring: both
+// take nothing.
+Real FarEndOutflow(int16_t n) {
+  const EnergyBalanceRecord& b = energyBalance;
+  Real pullX = 0, pullY = 0;
+  SpringPull(n, posX[n], posY[n], posX[n + 1], posY[n + 1], pullX, pullY);
+  return -0.5 * ((b.farPullX + pullX) * (posX[n + 1] - b.farX) + (b.farPullY + pullY) * (posY[n + 1] - b.farY));
+}
+
+}  // namespace
+
+Real BalanceStringEnergy() {
+  const int16_t n = ActiveMassCount();
+  Real sum = 0;
+  for (int16_t i = 2; i <= n; ++i) sum += KineticEnergy(i);
+  for (int16_t j = 1; j <= n; ++j) sum += SpringEnergy(j);
+  return sum;
+}
+
+Real BalanceResidual() {
+  const EnergyBalanceRecord& b = energyBalance;
+  return b.work - (BalanceStringEnergy() - b.startEnergy) - b.damped - b.absorbed;
+}
+
+void StartEnergyBalance() {
+  energyBalance = EnergyBalanceRecord{};
+  energyBalance.startEnergy = BalanceStringEnergy();
+  NoteBoundary(ActiveMassCount());
+}
+
+// The power m gamma v^2 that damping takes, by the trapezoid over the step.
+void AccountEnergyBalance() {
+  const int16_t n = ActiveMassCount();
+  EnergyBalanceRecord& b = energyBalance;
+  // Where point 2 stands when the driven end moves, for each method.
+  const Real along = solutionMethod == 2 ? 0.5 : 0.0;
+  b.work += DriveWork(b.secondX + along * (posX[2] - b.secondX), b.secondY + along * (posY[2] - b.secondY));
+  b.absorbed += FarEndOutflow(n);
+  const Real oldPower = b.dampingPower;
+  NoteBoundary(n);
+  b.damped += 0.5 * (oldPower + b.dampingPower) * dt;
+}
+
+void SampleEnergyBalance(int16_t index) {
+  if (index < 1 || index > sampleLength) return;
+  const EnergyBalanceRecord& b = energyBalance;
+  const Real stored = BalanceStringEnergy() - b.startEnergy;
+  balanceTraces[1][index] = b.work * microjoulesPerJoule;
+  balanceTraces[2][index] = stored * microjoulesPerJoule;
+  balanceTraces[3][index] = b.damped * microjoulesPerJoule;
+  balanceTraces[4][index] = b.absorbed * microjoulesPerJoule;
+  balanceTraces[5][index] = (b.work - stored - b.damped - b.absorbed) * microjoulesPerJoule;
+}
+
+void CarryBalanceSamples(int16_t from) {
+  if (from < 1 || from > sampleLength) return;
+  for (int16_t t = 1; t <= balanceTraceCount; ++t) balanceTraces[t][1] = balanceTraces[t][from];
+}

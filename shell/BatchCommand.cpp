@@ -1,0 +1,193 @@
+// The run options of the command line. Each option is one row of a table:
+// the kinds of output it goes with, and where its value is stored.
+#include "shell/BatchCommand.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "display/OptionsScreen.h"
+#include "model/DataScreen.h"
+#include "model/ModelState.h"
+#include "shell/CommandLine.h"
+#include "shell/KeptSetup.h"
+#include "shell/ModesOutput.h"
+#include "shell/SetupText.h"
+
+BatchCommand batchCommand;
+
+namespace {
+
+enum class Value { None, Text, Time, Number, Width };  // None: an option without a value
+
+// Which outputs an option goes with, as bits.
+constexpr unsigned forRun = 1, forPng = 2, forGif = 4, forCsv = 8, forModesCsv = 16, forModes = 32;
+constexpr unsigned forAny = forRun | forPng | forGif | forCsv | forModesCsv | forModes;
+
+struct RunOption {
+  const char* name;
+  Value value;
+  unsigned goesWith;  // the outputs it makes sense with
+  unsigned needs;     // the outputs that cannot do without it
+  unsigned names;     // the output it names (its value is the file), or 0
+};
+
+constexpr RunOption runOptions[] = {
+    {"--setup", Value::Text, forAny, 0, 0},
+    {"--png", Value::Text, forPng, 0, forPng},
+    {"--gif", Value::Text, forGif, 0, forGif},
+    {"--csv", Value::Text, forCsv, 0, forCsv},
+    {"--modes-csv", Value::Text, forModesCsv, 0, forModesCsv},
+    {"--at", Value::Time, forPng, forPng, 0},
+    {"--to", Value::Time, forGif | forCsv | forModesCsv, forGif | forCsv | forModesCsv, 0},
+    {"--fps", Value::Number, forGif, 0, 0},
+    {"--width", Value::Width, forPng | forGif, 0, 0},
+    {"--modes", Value::None, forModes, 0, forModes},
+};
+constexpr int optionCount = static_cast<int>(sizeof runOptions / sizeof runOptions[0]);
+
+// An option's name as the user typed it may hold anything: shown with its
+// control characters as '?'.
+std::string Shown(const char* arg) {
+  std::string text;
+  for (const char* p = arg; *p != '\0' && text.size() < 60; ++p)
+    text += static_cast<unsigned char>(*p) < 32 || *p == 127 ? '?' : *p;
+  return text;
+}
+
+int OptionIndex(const char* arg) {
+  for (int i = 0; i < optionCount; ++i)
+    if (std::strcmp(arg, runOptions[i].name) == 0) return i;
+  return -1;
+}
+
+// A whole number or a decimal, nothing after it.
+bool ReadNumber(const char* text, double& value) {
+  if (*text == '\0') return false;
+  char* end = nullptr;
+  value = std::strtod(text, &end);
+  return *end == '\0' && std::isfinite(value);
+}
+
+struct ReadOptions {
+  const char* value[optionCount] = {};
+  unsigned output = forRun;
+};
+
+bool Fail(std::string& reason, std::string text) {
+  reason = std::move(text);
+  return false;
+}
+
+// Every option with its value; each at most once, one output at most.
+bool ReadAll(int argc, const char* const* argv, ReadOptions& read, std::string& reason) {
+  for (int a = 1; a < argc; ++a) {
+    const int i = OptionIndex(argv[a]);
+    if (i < 0) return Fail(reason, "unknown argument '" + Shown(argv[a]) + "'");
+    const RunOption& option = runOptions[i];
+    if (read.value[i] != nullptr) return Fail(reason, std::string(option.name) + " is given twice");
+    if (option.value == Value::None) {
+      read.value[i] = "";
+    } else {
+      if (a + 1 >= argc) return Fail(reason, std::string(option.name) + " needs a value");
+      read.value[i] = argv[++a];
+    }
+    if (option.names == 0) continue;
+    if (read.output != forRun) return Fail(reason, "only one of --png, --gif, --csv, --modes-csv and --modes at a time");
+    read.output = option.names;
+  }
+  return true;
+}
+
+// The output option's name, for the reasons.
+const char* OutputName(unsigned output) {
+  for (const RunOption& option : runOptions)
+    if (option.names == output) return option.name;
+  return "the program's window";
+}
+
+// Every option given must go with the output asked for; then every option the
+// output needs must be there.
+bool CheckTogether(const ReadOptions& read, std::string& reason) {
+  for (int i = 0; i < optionCount; ++i)
+    if (read.value[i] != nullptr && (runOptions[i].goesWith & read.output) == 0)
+      return Fail(reason, std::string(runOptions[i].name) + " does not go with " + OutputName(read.output));
+  for (int i = 0; i < optionCount; ++i)
+    if (read.value[i] == nullptr && (runOptions[i].needs & read.output) != 0)
+      return Fail(reason, std::string(OutputName(read.output)) + " needs " + runOptions[i].name);
+  return true;
+}
+
+bool StoreValue(const RunOption& option, const char* text, std::string& reason) {
+  BatchRequest& request = batchCommand.request;
+  double number = 0;
+  if (option.value != Value::Text && option.value != Value::None && !ReadNumber(text, number))
+    return Fail(reason, std::string(option.name) + " needs a number, not '" + Shown(text) + "'");
+  switch (option.value) {
+    case Value::None: break;
+    case Value::Text:
+      if (option.names != 0) request.path = text;
+      break;
+    case Value::Time: request.time = number; break;
+    case Value::Number: request.fps = number; break;
+    case Value::Width:
+      if (number != std::trunc(number) || std::fabs(number) > 1e6)
+        return Fail(reason, "--width needs a whole number of pixels");
+      request.width = static_cast<int>(number);
+      break;
+  }
+  return true;
+}
+
+bool StoreAll(const ReadOptions& read, std::string& reason) {
+  batchCommand = BatchCommand{};
+  batchCommand.batch = read.output != forRun;
+  batchCommand.modes = read.output == forModes;
+  batchCommand.request.kind = read.output == forGif        ? BatchKind::Gif
+                               : read.output == forCsv      ? BatchKind::Csv
+                               : read.output == forModesCsv ? BatchKind::ModesCsv
+                                                            : BatchKind::Png;
+  for (int i = 0; i < optionCount; ++i)
+    if (read.value[i] != nullptr && !StoreValue(runOptions[i], read.value[i], reason)) return false;
+  const int setup = OptionIndex("--setup");
+  programStart.setupGiven = read.value[setup] != nullptr;
+  programStart.setupText = programStart.setupGiven ? read.value[setup] : "";
+  return true;
+}
+
+}  // namespace
+
+bool IsRunOption(const char* arg) { return OptionIndex(arg) >= 0; }
+
+int AnswerRunOptions(int argc, const char* const* argv, std::FILE* err, const char* usage) {
+  ReadOptions read;
+  std::string reason;
+  if (!ReadAll(argc, argv, read, reason) || !CheckTogether(read, reason) || !StoreAll(read, reason)) {
+    std::fprintf(err, "ventaris: %s\n\n%s", reason.c_str(), usage);
+    return usageErrorCode;
+  }
+  if (programStart.setupGiven && !CheckSetupText(programStart.setupText, reason)) {
+    std::fprintf(err, "ventaris: %s\n", reason.c_str());
+    return usageErrorCode;
+  }
+  return -1;
+}
+
+// The string and options the program starts with (as the screens are built),
+// then the setup given over them.
+int RunBatchCommand() {
+  programStart.keepSetup = false;
+  FillSampleAxis();
+  SetDefaults();
+  BuildDataScreen();
+  AcceptShownStringData();
+  BuildOptionsTemplate();
+  std::string reason;
+  if (!ApplySetupText(programStart.setupText, reason)) {
+    std::fprintf(stderr, "ventaris: %s\n", reason.c_str());
+    return usageErrorCode;
+  }
+  if (batchCommand.modes) return WriteOwnFrequencies(stdout, stderr);
+  return RunBatch(batchCommand.request);
+}

@@ -1,0 +1,432 @@
+// The setup text. One table holds every key: the screen and field whose value
+// it sets, its default (the value the screen shows at program start), the
+// words that stand for the field's codes, and the value in use. A setup is
+// parsed against the defaults, checked with the screens' own checks, and then
+// written into the screens' fields and accepted as the screens accept them, so
+// every way into the program gives the same string and options.
+//
+// Sections: the key table; reading a text; checking; applying; writing back.
+#include "shell/SetupText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "display/OptionsScreen.h"
+#include "model/DataScreen.h"
+#include "model/ModelState.h"
+#include "model/Validation.h"
+#include "platform/Numeric.h"
+
+namespace {
+
+// ---- The key table ------------------------------------------------------
+
+enum class SetupScreen { Data, Options };
+
+struct SetupWord {
+  const char* word;
+  int32_t code;
+};
+
+// A key, as a row of the table. words ends with {nullptr, 0}; for a code with
+// several words the first is the one written back.
+struct SetupKey {
+  const char* name;
+  SetupScreen screen;
+  int16_t field;            // the field of its screen, in template order
+  const char* defaultText;  // as the screen shows it at program start
+  const SetupWord* words;   // nullptr: numbers only
+  Real (*inUse)();          // the value in use, as the screen would show it
+};
+
+constexpr SetupWord plotWords[] = {{"energy", 1}, {"time", 2}, {"modes", 3}, {"balance", 4}, {nullptr, 0}};
+constexpr SetupWord curveWords[] = {{"y", 1}, {"vy", 2}, {"ay", 3}, {nullptr, 0}};
+constexpr SetupWord methodWords[] = {{"euler", 1}, {"midpoint", 1}, {"verlet", 2}, {nullptr, 0}};
+constexpr SetupWord endWords[] = {{"absorbing", absorbingEnd}, {"fixed", fixedEnd}, {"free", freeEnd}, {nullptr, 0}};
+constexpr SetupWord driveWords[] = {{"pulse", pulseDrive}, {"sine", oscillatorDrive}, {nullptr, 0}};
+
+Real OptionInUse(int16_t field) {
+  OptionValues values = {};
+  OptionsInUse(values);
+  return values[field];
+}
+
+// With a mode chosen the frequency is the mode's, which the run's start sets:
+// the frequency entered then counts for nothing and is not written back.
+Real FrequencyInUse() { return driveMode > 0 ? 0.1 : driveFrequency; }
+
+// The data screen's fields (model/Validation.h): 1 N, 2 and 3 the masses (kg),
+// 4 the amplitude (mm), 5 the duration (s), 6 the time step (s), 7 the drive,
+// 8 the oscillator's frequency (Hz), 9 the mode, 10 K (N/m), 11 gamma (1/s).
+// The options screen's fields are listed in display/OptionsScreen.h.
+constexpr SetupKey setupKeys[] = {
+    {"n", SetupScreen::Data, 1, "30", nullptr, [] { return Real(massCount); }},
+    {"left", SetupScreen::Data, 2, "0.2", nullptr, [] { return leftMass; }},
+    {"right", SetupScreen::Data, 3, "0.2", nullptr, [] { return rightMass; }},
+    {"amp", SetupScreen::Data, 4, "1.5", nullptr, [] { return pulseAmplitude * 1000; }},
+    {"dur", SetupScreen::Data, 5, "2", nullptr, [] { return pulseDuration; }},
+    {"dt", SetupScreen::Data, 6, "0.02", nullptr, [] { return dt; }},
+    {"drive", SetupScreen::Data, driveKindField, "1", driveWords, [] { return Real(driveKind); }},
+    {"freq", SetupScreen::Data, frequencyField, "0.1", nullptr, FrequencyInUse},
+    {"mode", SetupScreen::Data, modeField, "0", nullptr, [] { return Real(driveMode); }},
+    {"k", SetupScreen::Data, springField, "1.2", nullptr, [] { return springConstant; }},
+    {"damp", SetupScreen::Data, dampingField, "0", nullptr, [] { return dampingRate; }},
+    {"plot", SetupScreen::Options, 1, "2", plotWords, [] { return OptionInUse(1); }},
+    {"m1", SetupScreen::Options, 2, "2", nullptr, [] { return OptionInUse(2); }},
+    {"c1", SetupScreen::Options, 3, "1", curveWords, [] { return OptionInUse(3); }},
+    {"m2", SetupScreen::Options, 4, "20", nullptr, [] { return OptionInUse(4); }},
+    {"c2", SetupScreen::Options, 5, "1", curveWords, [] { return OptionInUse(5); }},
+    {"every", SetupScreen::Options, 6, "10", nullptr, [] { return OptionInUse(6); }},
+    {"method", SetupScreen::Options, 7, "1", methodWords, [] { return OptionInUse(7); }},
+    {"end", SetupScreen::Options, farEndField, "1", endWords, [] { return OptionInUse(farEndField); }},
+};
+constexpr int keyCount = static_cast<int>(sizeof setupKeys / sizeof setupKeys[0]);
+
+// ---- Reading a text -----------------------------------------------------
+
+// One key's value: the text as given (or the default) and its number.
+struct SetupEntry {
+  bool given = false;
+  std::string text;
+  Real value = 0;
+};
+
+struct SetupEntries {
+  SetupEntry entry[keyCount];
+};
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameWord(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  return true;
+}
+
+int KeyIndex(std::string_view name) {
+  for (int i = 0; i < keyCount; ++i)
+    if (SameWord(name, setupKeys[i].name)) return i;
+  return -1;
+}
+
+bool IsSeparator(char c) { return c == ' ' || c == '&' || c == '\t' || c == '\n' || c == '\r'; }
+
+// A pair as the reason quotes it: anything but printable ASCII (which every
+// key and value is made of) shown as '?', and cut short, so that a damaged
+// text still gives one readable line.
+std::string Quoted(std::string_view pair) {
+  constexpr size_t longest = 40;
+  std::string text;
+  for (char c : pair.substr(0, longest)) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    text += u < 32 || u >= 127 ? '?' : c;
+  }
+  return pair.size() > longest ? text + "..." : text;
+}
+
+std::string KnownKeys() {
+  std::string names;
+  for (const SetupKey& key : setupKeys) names += std::string(names.empty() ? "" : " ") + key.name;
+  return names;
+}
+
+// The pairs of the text, each into the entry of its key; false with the reason
+// at the first pair that is not key=value of a known key, or repeats a key.
+bool ReadPairs(std::string_view text, SetupEntries& entries, std::string& reason) {
+  if (!text.empty() && text.front() == '?') text.remove_prefix(1);  // a page's query as it stands
+  size_t i = 0;
+  while (i < text.size()) {
+    if (IsSeparator(text[i])) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < text.size() && !IsSeparator(text[end])) ++end;
+    const std::string_view pair = text.substr(i, end - i);
+    i = end;
+    const size_t equals = pair.find('=');
+    if (equals == std::string_view::npos) {
+      reason = Quoted(pair) + ": not a key=value pair (keys: " + KnownKeys() + ")";
+      return false;
+    }
+    const int k = KeyIndex(pair.substr(0, equals));
+    if (k < 0) {
+      reason = Quoted(pair) + ": unknown key (keys: " + KnownKeys() + ")";
+      return false;
+    }
+    if (entries.entry[k].given) {
+      reason = Quoted(pair) + ": " + setupKeys[k].name + " is given twice";
+      return false;
+    }
+    entries.entry[k].given = true;
+    entries.entry[k].text = std::string(pair.substr(equals + 1));
+  }
+  return true;
+}
+
+// The code of a word of the key, or false.
+bool WordCode(const SetupKey& key, std::string_view text, int32_t& code) {
+  if (key.words == nullptr) return false;
+  for (const SetupWord* w = key.words; w->word != nullptr; ++w) {
+    if (SameWord(text, w->word)) {
+      code = w->code;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string WordList(const SetupKey& key) {
+  std::string list;
+  int32_t lastCode = -1;
+  for (const SetupWord* w = key.words; w != nullptr && w->word != nullptr; ++w) {
+    list += std::string(list.empty() ? " (" : ", ") + w->word;
+    lastCode = w->code;
+  }
+  return lastCode < 0 ? "" : list + ")";
+}
+
+std::string Refusal(int k, const SetupEntries& entries, const std::string& message) {
+  return Quoted(std::string(setupKeys[k].name) + "=" + entries.entry[k].text) + ": " + message;
+}
+
+// The words of a screen's check on a code of a key with words that is none of
+// them: the options' range, or the data screen's own message for its field.
+std::string CodeRefusal(const SetupKey& key) {
+  if (key.screen == SetupScreen::Options) return OptionRangeRefusal(key.field, 0);
+  DataEntryValues e = {};
+  for (const SetupKey& other : setupKeys) {
+    if (other.screen != SetupScreen::Data) continue;
+    int16_t bad = 0;
+    Val(other.defaultText, e[other.field], bad);
+  }
+  e[key.field] = 0;
+  return CheckDataEntries(e).message;
+}
+
+// Every entry's number: a word's code, or the text read as the screen reads a
+// number field (blanks dropped). Keys not given take their defaults.
+bool ReadValues(SetupEntries& entries, std::string& reason) {
+  for (int k = 0; k < keyCount; ++k) {
+    SetupEntry& e = entries.entry[k];
+    if (!e.given) e.text = setupKeys[k].defaultText;
+    int32_t code = 0;
+    if (WordCode(setupKeys[k], e.text, code)) {
+      e.value = code;
+      continue;
+    }
+    int16_t bad = 0;
+    Val(e.text, e.value, bad);
+    if (bad == 0) continue;
+    // A key with words names them; a number field's own words otherwise.
+    reason = setupKeys[k].words != nullptr
+                 ? Refusal(k, entries, CodeRefusal(setupKeys[k]) + WordList(setupKeys[k]))
+                 : Refusal(k, entries, "Letters in Numeric field");
+    return false;
+  }
+  return true;
+}
+
+// ---- Checking -----------------------------------------------------------
+
+// The options' fields, rounded as the screen reads them.
+void OptionFieldValues(const SetupEntries& entries, OptionValues& values) {
+  for (int k = 0; k < keyCount; ++k)
+    if (setupKeys[k].screen == SetupScreen::Options)
+      values[setupKeys[k].field] = RoundHalfEven(entries.entry[k].value);
+}
+
+bool CheckOptions(const SetupEntries& entries, const OptionValues& values, std::string& reason) {
+  for (int k = 0; k < keyCount; ++k) {
+    if (setupKeys[k].screen != SetupScreen::Options) continue;
+    const std::string refusal = OptionRangeRefusal(setupKeys[k].field, values[setupKeys[k].field]);
+    if (refusal.empty()) continue;
+    reason = Refusal(k, entries, refusal + WordList(setupKeys[k]));
+    return false;
+  }
+  return true;
+}
+
+int DataKey(int16_t field) {
+  for (int k = 0; k < keyCount; ++k)
+    if (setupKeys[k].screen == SetupScreen::Data && setupKeys[k].field == field) return k;
+  return 0;
+}
+
+// The string's check reads the far end the string will have; the one in use
+// is put back at once, so that nothing changes when the setup is refused.
+StringDataVerdict CheckStringWithEnd(const DataEntryValues& e, int16_t end) {
+  const int16_t endInUse = farEnd;
+  farEnd = end;
+  StringDataVerdict verdict = CheckDataEntries(e);
+  farEnd = endInUse;
+  return verdict;
+}
+
+// The exponent without its '+' and leading zeros: 1.5e-05 -> 1.5e-5.
+std::string ShortExponent(std::string text) {
+  const size_t e = text.find('e');
+  if (e == std::string::npos) return text;
+  const std::string exponent = text.substr(e + 1);
+  const size_t digits = exponent.find_first_not_of("+-0");
+  return text.substr(0, e) + "e" + (exponent[0] == '-' ? "-" : "") +
+         (digits == std::string::npos ? "0" : exponent.substr(digits));
+}
+
+bool ReadsBackAs(const std::string& text, Real value) {
+  Real back = 0;
+  int16_t bad = 0;
+  Val(text, back, bad);
+  return bad == 0 && back == value;
+}
+
+// The shortest text of one of printf's forms (with 1 to 17 digits) that
+// reads back exactly.
+std::string ShortestForm(const char* format, Real value) {
+  std::string best;
+  for (int digits = 1; digits <= 17; ++digits) {
+    char text[400];
+    std::snprintf(text, sizeof text, format, format[3] == 'g' ? digits : digits - 1, value);
+    std::string candidate = ShortExponent(text);
+    if (ReadsBackAs(candidate, value) && (best.empty() || candidate.size() < best.size())) best = candidate;
+  }
+  return best;
+}
+
+// "0.025" -> ".025", "-0.5" -> "-.5".
+std::string WithoutLeadingZero(std::string text) {
+  if (text.rfind("0.", 0) == 0) text.erase(0, 1);
+  if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
+  return text;
+}
+
+// 1.5e-5 -> "15e-6": the mantissa's digits as a whole number.
+std::string WholeMantissa(const std::string& scientific) {
+  const size_t e = scientific.find('e');
+  const size_t point = scientific.find('.');
+  if (e == std::string::npos || point == std::string::npos || point > e) return scientific;
+  const int decimals = static_cast<int>(e - point - 1);
+  const int exponent = std::atoi(scientific.c_str() + e + 1) - decimals;
+  return scientific.substr(0, point) + scientific.substr(point + 1, e - point - 1) + "e" + std::to_string(exponent);
+}
+
+// Text for a number that the screen reads back as exactly that number, in the
+// plainest form that the field's width holds: as printed ("0.2", "30"), in
+// fixed point, without the leading zero (".025"), in an exponent form
+// ("15e-6"). When none fits, the shortest, which the caller refuses.
+std::string FieldText(Real value, size_t width) {
+  const std::string general = ShortestForm("%.*g", value);
+  const std::string fixed = ShortestForm("%.*f", value);
+  const std::string scientific = ShortestForm("%.*e", value);
+  const std::string forms[] = {general,  fixed, WithoutLeadingZero(general), WithoutLeadingZero(fixed),
+                               scientific, WholeMantissa(scientific)};
+  std::string shortest;
+  for (const std::string& form : forms) {
+    if (form.empty() || !ReadsBackAs(form, value)) continue;
+    if (form.size() <= width) return form;
+    if (shortest.empty() || form.size() < shortest.size()) shortest = form;
+  }
+  return shortest;
+}
+
+// A checked setup: the texts of the data screen's fields and the options.
+struct CheckedSetup {
+  std::string dataText[dataFieldCount + 1];
+  OptionValues options = {};
+};
+
+// The width of a data screen field; the screen is built from its template
+// when a setup is checked before the program has started.
+size_t DataFieldWidth(int16_t field) {
+  if (dataScreen.element[0].line < dataFieldCount) BuildDataScreen();
+  return dataScreen.element[field].text.size();
+}
+
+bool CheckEntries(const SetupEntries& entries, CheckedSetup& setup, std::string& reason) {
+  OptionFieldValues(entries, setup.options);
+  if (!CheckOptions(entries, setup.options, reason)) return false;
+  DataEntryValues e = {};
+  for (int k = 0; k < keyCount; ++k)
+    if (setupKeys[k].screen == SetupScreen::Data) e[setupKeys[k].field] = entries.entry[k].value;
+  const StringDataVerdict verdict = CheckStringWithEnd(e, static_cast<int16_t>(setup.options[farEndField]));
+  if (!verdict.ok) {
+    const int k = DataKey(verdict.field);
+    reason = Refusal(k, entries, verdict.message + WordList(setupKeys[k]));
+    return false;
+  }
+  for (int16_t f = 1; f <= dataFieldCount; ++f) {
+    const size_t width = DataFieldWidth(f);
+    setup.dataText[f] = FieldText(e[f], width);
+    if (setup.dataText[f].size() > width) {
+      reason = Refusal(DataKey(f), entries, "the data screen's field holds " + std::to_string(width) + " characters");
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ParseSetup(std::string_view text, CheckedSetup& setup, std::string& reason) {
+  SetupEntries entries;
+  return ReadPairs(text, entries, reason) && ReadValues(entries, reason) && CheckEntries(entries, setup, reason);
+}
+
+// ---- Applying -----------------------------------------------------------
+
+// The options first: the string's run starts with its far end.
+void AcceptSetup(const CheckedSetup& setup) {
+  StoreOptions(setup.options);
+  ShowOptionsInUse();
+  for (int16_t f = 1; f <= dataFieldCount; ++f) {
+    std::string& field = dataScreen.element[f].text;
+    const size_t width = field.size();
+    field = setup.dataText[f];
+    if (field.size() < width) field.resize(width, ' ');
+  }
+  AcceptShownStringData();
+}
+
+// ---- Writing back -------------------------------------------------------
+
+// Fifteen digits: the figures a field can hold, without the last bits that a
+// unit conversion (mm to m and back) leaves.
+std::string NumberText(Real value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.15g", value);
+  return ShortExponent(text);
+}
+
+std::string ValueText(const SetupKey& key, Real value) {
+  int32_t code = RoundHalfEven(value);
+  for (const SetupWord* w = key.words; w != nullptr && w->word != nullptr; ++w)
+    if (w->code == code && code == value) return w->word;
+  return NumberText(value);
+}
+
+}  // namespace
+
+bool CheckSetupText(std::string_view text, std::string& reason) {
+  CheckedSetup setup;
+  return ParseSetup(text, setup, reason);
+}
+
+bool ApplySetupText(std::string_view text, std::string& reason) {
+  CheckedSetup setup;
+  if (!ParseSetup(text, setup, reason)) return false;
+  AcceptSetup(setup);
+  return true;
+}
+
+std::string CurrentSetupText() {
+  std::string text;
+  for (const SetupKey& key : setupKeys) {
+    Real defaultValue = 0;
+    int16_t bad = 0;
+    Val(key.defaultText, defaultValue, bad);
+    const std::string value = ValueText(key, key.inUse());
+    if (value == ValueText(key, defaultValue)) continue;
+    text += std::string(text.empty() ? "" : " ") + key.name + "=" + value;
+  }
+  return text;
+}

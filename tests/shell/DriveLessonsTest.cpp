@@ -1,0 +1,117 @@
+// The lessons of the drive and the springs show what their lines say: the
+// standing wave's loops and node, the beats near a mode and the small swing
+// they leave, and the same pulse at half and twice the speed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "display/OptionsScreen.h"
+#include "model/DataScreen.h"
+#include "model/ModelState.h"
+#include "model/Stepping.h"
+#include "shell/Lessons.h"
+#include "shell/SetupText.h"
+#include "tests/common/ResetLayers.h"
+
+namespace {
+
+// The program's start-up string and options, then the lesson's setup, as the
+// lessons screen applies it.
+void StartLesson(const char* name) {
+  ResetEveryLayer();
+  FillSampleAxis();
+  SetDefaults();
+  BuildDataScreen();
+  AcceptShownStringData();
+  BuildOptionsTemplate();
+  const Lesson* lesson = nullptr;
+  for (int16_t i = 0; i < lessonCount; ++i)
+    if (std::strcmp(lessons[i].name, name) == 0) lesson = &lessons[i];
+  ASSERT_NE(lesson, nullptr) << name;
+  std::string reason;
+  ASSERT_TRUE(ApplySetupText(lesson->setup, reason)) << name << ": " << reason;
+}
+
+void Advance() {
+  simTime += dt;
+  Step();
+}
+
+// The largest |y| of a point from now until `until`, m.
+Real Swing(int16_t point, Real until) {
+  Real largest = 0;
+  while (simTime < until) {
+    Advance();
+    largest = std::max(largest, std::fabs(posY[point]));
+  }
+  return largest;
+}
+
+// The time at which a point's displacement peaks before `until`.
+Real PeakTime(int16_t point, Real until) {
+  Real best = -1, at = 0;
+  while (simTime < until) {
+    Advance();
+    if (posY[point] > best) {
+      best = posY[point];
+      at = simTime;
+    }
+  }
+  return at;
+}
+
+}  // namespace
+
+// Mass 5 (point 6) stands by a loop's middle, mass 10 (point 11) at a node:
+// after 250 s the loop swings eight times as far as the node.
+TEST(DriveLessons, StandingWaveGrowsLoopsAroundANode) {
+  StartLesson("Standing wave");
+  Swing(6, 250);
+  Real loop = 0, node = 0;
+  while (simTime < 300) {
+    Advance();
+    loop = std::max(loop, std::fabs(posY[6]));
+    node = std::max(node, std::fabs(posY[11]));
+  }
+  EXPECT_GT(loop, 5 * pulseAmplitude) << "the loops have grown";
+  EXPECT_GT(loop, 8 * node) << "loop " << loop << " m, node " << node << " m";
+}
+
+// Beats every 77 s: mass 5's swing rises to a peak (by 20 to 50 s), falls
+// to less than half of it (70 to 90 s), rises again (100 to 130 s); after
+// 800 s the swing left is smaller than the drive's.
+TEST(DriveLessons, NearAModeBeatsThenSettles) {
+  StartLesson("Near a mode");
+  Swing(6, 20);
+  Real first = Swing(6, 50);
+  Swing(6, 70);
+  Real trough = Swing(6, 90);
+  Swing(6, 100);
+  Real second = Swing(6, 130);
+  EXPECT_GT(first, 1.5 * pulseAmplitude);
+  EXPECT_LT(trough, 0.5 * first);
+  EXPECT_GT(second, 1.5 * trough);
+  Swing(6, 800);
+  Real steady = Swing(6, 900);
+  EXPECT_LT(steady, pulseAmplitude) << "a small steady swing";
+  EXPECT_LT(steady, 0.5 * first);
+}
+
+// From mass 5 (point 6) to mass 25 (point 26), 13.3 m: 17 s at K 0.3 N/m,
+// 4 s at K 4.8 N/m (8.2 s at 1.2 N/m), as the lines say.
+TEST(DriveLessons, TheSamePulseOnSlackAndStiffSprings) {
+  struct Case {
+    const char* lesson;
+    Real seconds;
+  } cases[] = {{"Slack springs", 17}, {"Stiff springs", 4}};
+  for (const Case& c : cases) {
+    StartLesson(c.lesson);
+    Real near = PeakTime(6, 60);
+    StartLesson(c.lesson);
+    Real far = PeakTime(26, 60);
+    EXPECT_NEAR(far - near, c.seconds, 0.5) << c.lesson;
+  }
+}

@@ -1,0 +1,103 @@
+// The lessons, through the whole program: a sixth choice of the main menu
+// lists them with what to watch; the number of one runs its setup at once, as
+// Graphs runs the graphs; a number that is no lesson is refused as the options
+// screen refuses a code; Escape leaves the list and changes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/ModelState.h"
+#include "platform/Numeric.h"
+#include "shell/KeptSetup.h"
+#include "shell/Lessons.h"
+#include "shell/SetupText.h"
+#include "tests/shell/ProgramRun.h"
+
+namespace {
+
+class Lessons : public ProgramRun {
+ protected:
+  void SetUp() override {
+    ProgramRun::SetUp();
+    programStart = ProgramStart{};
+  }
+};
+
+// Each lesson's line stands whole on the list (the labels are cut at 80
+// characters), and its setup is one the program takes.
+TEST_F(Lessons, EveryLessonIsListedWholeAndItsSetupIsTaken) {
+  BuildLessonsScreen();
+  for (int16_t i = 1; i <= lessonCount; ++i) {
+    const Lesson& lesson = lessons[i - 1];
+    bool listed = false;
+    for (int16_t e = 1; e <= lessonsScreen.element[0].line; ++e) {
+      const std::string& text = lessonsScreen.element[e].text;
+      if (text.find(lesson.watch) != std::string::npos && text.find(lesson.name) != std::string::npos) {
+        listed = text.size() <= 78;
+      }
+    }
+    EXPECT_TRUE(listed) << lesson.name;
+    std::string reason;
+    EXPECT_TRUE(CheckSetupText(lesson.setup, reason)) << lesson.name << ": " << reason;
+  }
+}
+
+// L on the introduction, the options screen accepted, then the lesson's number.
+TEST_F(Lessons, ANumberRunsItsLessonAtOnce) {
+  for (int16_t i = 1; i <= lessonCount; ++i) {
+    SetUp();
+    ScriptStart('L');
+    ScriptText(NumToStr(i, 1, 0));
+    ScriptKey(enterKey);
+    ScriptIdle(2);  // Go runs
+    ScriptEnd();
+    EXPECT_EQ(Run(), scriptUsedUp) << lessons[i - 1].name;
+    EXPECT_GT(simTime, 0.0) << lessons[i - 1].name << ": Go runs the lesson";
+    const std::string inUse = CurrentSetupText();
+    std::string reason;
+    ASSERT_TRUE(ApplySetupText(lessons[i - 1].setup, reason));
+    EXPECT_EQ(inUse, CurrentSetupText()) << lessons[i - 1].name;
+  }
+  // Light to heavy: 50 masses, the followed atoms 15 and 35 (points 16 and 36).
+  EXPECT_EQ(mainMenu.count, 6);
+  SetUp();
+  ScriptStart('L');
+  ScriptText("4");
+  ScriptKey(enterKey);
+  ScriptKey(escapeKey);
+  ScriptEnd();
+  EXPECT_EQ(Run(), scriptUsedUp);
+  EXPECT_EQ(massCount, 50);
+  EXPECT_DOUBLE_EQ(leftMass, 0.05);
+  EXPECT_DOUBLE_EQ(rightMass, 0.2);
+  EXPECT_EQ(atomIndex1, 16);
+  EXPECT_EQ(atomIndex2, 36);
+}
+
+TEST_F(Lessons, ANumberThatIsNoLessonIsRefusedAndEscapeChangesNothing) {
+  const std::string pastTheLast = NumToStr(lessonCount + 1, 1, 0);
+  for (const char* typed : {pastTheLast.c_str(), "0", "x"}) {
+    SetUp();
+    ScriptStart('L');
+    ScriptText(typed);
+    ScriptKey(enterKey);
+    ScriptEnd();
+    EXPECT_EQ(Run(), scriptUsedUp) << typed << ": the list stays open";
+    const std::string message = std::string(typed) == "x"
+                                    ? " INPUT SCREEN ERROR: Letters in Numeric field  1 "
+                                    : "Lesson number must be from 1 to " + NumToStr(lessonCount, 1, 0);
+    EXPECT_TRUE(MessageLineShows(message)) << typed;
+    EXPECT_EQ(RecordedTones().size(), 1u) << typed << ": one beep";
+  }
+  SetUp();
+  ScriptStart('L');
+  ScriptText("4");
+  ScriptKey(escapeKey);
+  ScriptKey('Q');
+  ScriptEnd();
+  EXPECT_EQ(Run(), 0) << "Escape, then Quit on the main menu";
+  EXPECT_EQ(CurrentSetupText(), "");
+  EXPECT_EQ(simTime, 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The setup in the browser: the page's query starts both editions with it (the
+// page's own parameters aside), a refused one is named on the page while the
+// defaults run, the setup in use is kept in the browser's storage for the next
+// visit, the Export menu gives the page's link with the setup and the run's
+// files as downloads.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const h = require('./harness');
+
+let browser, server, folder;
+before(async () => {
+  folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ventaris-setup-'));
+  browser = await h.LaunchBrowser();
+  server = await h.ServeFolder(h.siteFolder);
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// The options screen after N on the introduction, then the data screen.
+const startScript = ['check introduction', 'char N', 'check options', 'code 13', 'check data-screen'];
+
+function Script(name, lines) {
+  const file = path.join(folder, `${name}.script`);
+  fs.writeFileSync(file, `${lines.join('\n')}\n`);
+  return file;
+}
+
+// Plays the script on the page and compares it at each checkpoint with the
+// headless backend started with the setup (or none).
+async function SamePages(page, script, setup) {
+  const native = h.NativePages(script, setup);
+  for (const line of h.ReadScript(script)) {
+    if (line.items) {
+      await h.SendBatch(page, line.items);
+      await h.Settle(page);
+      continue;
+    }
+    const expected = h.ReadCheckpoint(native, line.check);
+    const mask = expected.blink.length === 4 ? expected.blink : null;
+    assert.equal(h.Differences(await h.CanvasIndices(page), expected.indices, mask), '', `page at ${line.check}`);
+  }
+}
+
+// A page of the site (or the single file) with a query, its storage emptied
+// first unless a kept setup is wanted there.
+async function Open(query, { single = false, kept } = {}) {
+  const base = single ? pathToFileURL(h.singleFile).href : server.url;
+  const opened = await h.OpenPage(browser.browser, `${base}?date=${h.testDate}`);
+  // The program of this first load reads the storage as it starts: once it has
+  // settled, what is written now is only for the next load.
+  await h.Settle(opened.page);
+  await opened.page.evaluate((text) => {
+    localStorage.clear();
+    if (text !== undefined) localStorage.setItem('ventaris.setup', text);
+  }, kept);
+  const warnings = [];
+  opened.page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
+  await opened.page.goto(`${base}?date=${h.testDate}${query}`);
+  await h.Settle(opened.page);
+  return { ...opened, warnings };
+}
+
+test('a setup in the page\'s query starts both editions with it', async () => {
+  const script = Script('query', startScript);
+  for (const single of [false, true]) {
+    const { page, problems } = await Open('&n=50&left=0.05&end=fixed', { single });
+    await SamePages(page, script, 'n=50 left=0.05 end=fixed');
+    assert.equal(await page.evaluate(() => ventarisPage.noticeText), null, 'no notice');
+    assert.equal(await page.evaluate(() => localStorage.getItem('ventaris.setup')), 'n=50 left=0.05 end=fixed',
+      'the accepted setup is kept');
+    assert.deepEqual(problems, []);
+    await page.close();
+  }
+});
+
+test('a refused setup is named on the page and the defaults run', async () => {
+  const { page, problems } = await Open('&left=0.05&n=0');
+  await SamePages(page, Script('refused', startScript));
+  const notice = await page.evaluate(() => {
+    const box = document.getElementById('notice');
+    return { text: box.textContent, shown: getComputedStyle(box).display !== 'none' };
+  });
+  assert.deepEqual(notice, { text: 'Setup not used: n=0: Number of masses must be from 1 to 50', shown: true });
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('the setup in use is kept in the browser\'s storage for the next visit', async () => {
+  // Lesson 4 (light to heavy) chosen and run, then the page opened again.
+  const first = await Open('');
+  for (const batch of [['char L'], ['code 13'], ['char 4', 'code 13', 'code 27']]) {
+    await h.SendBatch(first.page, batch);
+    await h.Settle(first.page);
+  }
+  const kept = await first.page.evaluate(() => localStorage.getItem('ventaris.setup'));
+  assert.equal(kept, 'n=50 left=0.05 dur=1 m1=15 m2=35');
+  await first.page.goto(`${server.url}?date=${h.testDate}`);
+  await h.Settle(first.page);
+  await SamePages(first.page, Script('kept', startScript), kept);
+  assert.deepEqual(first.problems, []);
+  await first.page.close();
+
+  // The query wins over what is kept.
+  const query = await Open('&n=20', { kept: 'n=40' });
+  await SamePages(query.page, Script('wins', startScript), 'n=20');
+  await query.page.close();
+
+  // Something that is no setup is ignored with one line on the console.
+  const damaged = await Open('', { kept: 'garbage' });
+  await SamePages(damaged.page, Script('damaged', startScript));
+  assert.deepEqual(damaged.warnings.filter((w) => w.startsWith('ventaris:')), [
+    'ventaris: the kept setup is ignored (garbage: not a key=value pair (keys: n left right amp dur dt drive freq ' +
+      'mode k damp plot m1 c1 m2 c2 every method end))']);
+  assert.deepEqual(damaged.problems, []);
+  await damaged.page.close();
+});
+
+// Graphs (from the introduction, with the options screen accepted; or from
+// the main menu), Go stopped at once, Export and the item. A batch reaches the
+// program whole: Escape waits while the keys before it are taken.
+async function Export(page, item, fromIntroduction = true) {
+  const graphs = fromIntroduction ? [['char G'], ['code 13', 'code 27']] : [['char G', 'code 27']];
+  for (const batch of [...graphs, ['char E'], [`char ${item}`]]) {
+    await h.SendBatch(page, batch);
+    await h.Settle(page);
+  }
+}
+
+test('Export, Setup shows the page\'s link with the setup and copies it', async () => {
+  await browser.browser.grantPermissions(['clipboard-read', 'clipboard-write']);
+  const { page, problems } = await Open('&n=50&end=fixed');
+  await Export(page, 'S');
+  const link = `${server.url}?n=50&end=fixed`;
+  assert.equal(await page.evaluate(() => ventarisPage.lastLink), link);
+  await page.waitForFunction((l) => navigator.clipboard.readText().then((t) => t === l), link, { timeout: 5000 });
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('Export, Files offers the picture and the run\'s numbers as downloads', async () => {
+  const { page, problems } = await Open('&n=20');
+  const downloads = [];
+  page.on('download', (d) => downloads.push(d));
+  for (let round = 0; round < 2; round++) {
+    await Export(page, 'F', round === 0);
+    await h.SendBatch(page, ['code 32', 'char R']);  // the message, then back to the main menu
+    await h.Settle(page);
+  }
+  await page.waitForFunction(() => ventarisPage.downloads.length === 4);
+  assert.deepEqual(downloads.map((d) => d.suggestedFilename()),
+    ['ventaris-1.png', 'ventaris-1.csv', 'ventaris-1.png', 'ventaris-1.csv'],
+    'the in-memory folder is emptied after each offer');
+  const picture = fs.readFileSync(await downloads[0].path());
+  assert.deepEqual([...picture.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], 'a PNG');
+  const numbers = fs.readFileSync(await downloads[1].path(), 'utf8');
+  assert.match(numbers, /^t,y1,y2,.*,y21,ke,pe,work,damped,absorbed\n0,/, 'the numbers of a 20-mass string from t = 0');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
