@@ -24,16 +24,19 @@ WebState webState;
 
 namespace {
 
+int64_t PageMicros() { return static_cast<int64_t>(PageMillis() * 1000); }
+
 // Hands the thread to the browser for about ms milliseconds (at least one turn
 // of its event loop, so that the canvas is painted and events come in). The
-// page's listeners run only then, so only then can new events wait.
-void Sleep(double ms) {
+// page's listeners run only then, so only then can new events wait. Returns
+// the clock on waking, in ms, which the next poll takes as its own time.
+double Sleep(double ms) {
   emscripten_sleep(static_cast<unsigned>(std::max(0.0, std::floor(ms))));
   webState.eventsMayWait = true;
-  webState.pollsSinceClock = 0;
+  webState.pollClock = PageMicros();
+  webState.pollsSinceClock = 1;
+  return static_cast<double>(webState.pollClock) / 1000;
 }
-
-int64_t PageMicros() { return static_cast<int64_t>(PageMillis() * 1000); }
 
 void TakeEvent(int kind, int a, int b) {
   switch (kind) {
@@ -79,9 +82,9 @@ void TakeEvents() {
 // The time of a poll for the polling pace. Reading the clock is a call into
 // the page, which costs more than the rest of a waiting loop's pass: between
 // two sleeps a poll reads it only every pollsPerClockRead-th time, the first
-// one after a sleep always (the time spent drawing lies before it). A poll that
-// does not read it counts as coming right after the one before, so the rule can
-// only find more owed for it, and sleep sooner, never later.
+// one after a sleep taking the time of waking. A poll that does not read it
+// counts as coming right after the one before, so the rule can only find more
+// owed for it, and sleep sooner, never later.
 constexpr uint32_t pollsPerClockRead = 8;
 
 int64_t PollClock() {
@@ -96,7 +99,7 @@ void Yield() {
   PresentWebPageIfChanged();
   int64_t start = PageMicros();
   Sleep(static_cast<double>(sleep) / 1000);
-  PaceSlept(webState.pace, start, PageMicros());
+  PaceSlept(webState.pace, start, webState.pollClock);
 }
 
 bool OpenDisplay(std::string&) {
@@ -113,10 +116,10 @@ void ShowPagedVisualPage() {
   TakeEvents();
   double slot = webState.lastFlip + webFramePeriodMs;
   double now = PageMillis();
-  Sleep(slot - now);
+  double woke = Sleep(slot - now);
   webState.lastFlip = now < slot ? slot : now;
-  if (PageMillis() - webState.lastFlip > webFramePeriodMs) webState.lastFlip = PageMillis();
-  webState.lastActivity = PageMillis();
+  if (woke - webState.lastFlip > webFramePeriodMs) webState.lastFlip = woke;
+  webState.lastActivity = woke;
   webState.quietPolls = 0;
   PresentWebPage();
 }

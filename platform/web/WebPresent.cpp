@@ -4,6 +4,7 @@
 // pixels into RGBA bytes in the program's memory and has the page script put
 // only those rectangles on the 640 x 350 canvas, which the browser stretches to
 // the 4:3 box. A frame thus costs what changed on the page, not the canvas.
+#include <cstdint>
 #include <cstring>
 
 #include "platform/Graphics.h"
@@ -40,9 +41,29 @@ void ConvertRect(const uint8_t* indices, const PageRect& r) {
   }
 }
 
-void FindChangedRows(int page) {
+// Whether two rows of indices are equal, eight pixels at a time: the browser's
+// memcmp goes byte by byte, and most rows an animation rewrites come out as
+// they were.
+static_assert(screenWidth % 8 == 0, "rows are compared in words of eight pixels");
+bool RowsEqual(const uint8_t* a, const uint8_t* b) {
+  for (int x = 0; x < screenWidth; x += 8) {
+    uint64_t u = 0, v = 0;
+    std::memcpy(&u, a + x, 8);
+    std::memcpy(&v, b + x, 8);
+    if (u != v) return false;
+  }
+  return true;
+}
+
+// The rows where the page may differ from what the canvas shows, less those
+// found equal at once.
+void FindChangedRows(int page, const uint8_t* indices) {
   const uint8_t* written = PageRowsWritten(page);
-  for (int y = 0; y < screenHeight; ++y) rowsToCompare[y] = written[y] | shownRowsChanged[page][y];
+  for (int y = 0; y < screenHeight; ++y) {
+    bool candidate = (written[y] | shownRowsChanged[page][y]) != 0;
+    size_t at = static_cast<size_t>(y) * screenWidth;
+    rowsToCompare[y] = candidate && !RowsEqual(indices + at, shownPage + at) ? 1 : 0;
+  }
 }
 
 // What the canvas shows now came from page: for the other page the rows sent
@@ -67,7 +88,7 @@ void PresentWebPage() {
     changes.count = 1;
     changes.rects[0] = PageRect{0, 0, screenWidth - 1, screenHeight - 1};
   } else {
-    FindChangedRows(page);
+    FindChangedRows(page, indices);
     FindPageChanges(indices, shownPage, changes, rowsToCompare);
   }
   for (int i = 0; i < changes.count; ++i) {

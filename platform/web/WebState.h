@@ -15,8 +15,8 @@ struct WebState {
   PollPace pace;              // the idle polls' yields, owed and slept
   bool keyPollYielded = false;
   bool eventsMayWait = true;  // the thread slept since the page's queue was last read
-  uint32_t pollsSinceClock = 0;  // polls since the thread last slept
-  int64_t pollClock = 0;         // what the clock read at the last poll that read it, in µs
+  uint32_t pollsSinceClock = 0;  // polls since the thread woke, the waking counted as one
+  int64_t pollClock = 0;         // the clock at the last poll or waking that read it, in µs
   int mouseX = 0, mouseY = 0;
 };
 
