@@ -80,11 +80,16 @@
     PlaceBar(box);
   };
 
-  // A button on the bar: label (its name for a screen reader and its tooltip),
-  // icon (SVG markup or a short text), accessKey (a letter) and action. The
-  // pointer never takes the keyboard from the program; after the action the
-  // program has it again. Returns the button.
+  // A button on the bar, in the order added: label (its name for a screen
+  // reader and its tooltip), icon (SVG markup or a short text), accessKey (a
+  // letter; not F or E) and action (called with the button). The pointer never
+  // takes the keyboard from the program; after the action the program has it
+  // again. Returns the button. It may be called before the page is there: the
+  // button then joins the bar when it is.
+  //   ventarisPage.addButton({ label: 'Copy the setup link', icon: 'L',
+  //     accessKey: 'l', action: function (button) { ... } });
   page.addButton = function (control) {
+    if (bar === null) bar = document.createElement('div');
     var b = document.createElement('button');
     b.type = 'button';
     b.innerHTML = control.icon;
@@ -156,9 +161,12 @@
     });
   }
 
+  // The buttons added before the page was there move onto the page's bar.
   function Install() {
     canvas = document.getElementById('screen');
+    var early = bar;
     bar = document.getElementById('bar');
+    while (early && early.firstChild) bar.appendChild(early.firstChild);
     keys = document.getElementById('keys');
     BuildKeyRow();
     AddFullScreenButton();
