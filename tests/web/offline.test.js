@@ -35,15 +35,23 @@ const CacheName = () => /const cacheName = '([^']+)'/.exec(fs.readFileSync(path.
 async function WaitForCopy(page, name) {
   const files = /const files = \[([^\]]*)\]/.exec(fs.readFileSync(path.join(site, 'sw.js'), 'utf8'))[1].split(',').length;
   for (let tries = 0; tries < 600; tries++) {  // up to half a minute on a slow machine
-    const kept = await page.evaluate(async () => {
+    // Only the cache that stays is opened: opening one that the worker is
+    // deleting would make it anew.
+    const kept = await page.evaluate(async (wanted) => {
       const names = await caches.keys();
-      const counts = await Promise.all(names.map(async (n) => (await (await caches.open(n)).keys()).length));
-      return { names, counts };
-    });
-    if (kept.names.length === 1 && kept.names[0] === name && kept.counts[0] === files) return;
+      if (names.length !== 1 || names[0] !== wanted) return 0;
+      return (await (await caches.open(wanted)).keys()).length;
+    }, name);
+    if (kept === files) return;
     await page.waitForTimeout(50);
   }
-  throw new Error(`the browser never kept exactly ${name} with its ${files} files`);
+  const state = await page.evaluate(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    const worker = (w) => (w ? `${w.state} ${w.scriptURL}` : 'none');
+    return { caches: await caches.keys(), active: worker(r && r.active), waiting: worker(r && r.waiting),
+      installing: worker(r && r.installing) };
+  });
+  throw new Error(`the browser never kept exactly ${name} with its ${files} files: ${JSON.stringify(state)}`);
 }
 
 async function ShowsIntroduction(page, what) {
