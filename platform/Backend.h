@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Announce.h"
+
 struct PlatformBackend {
   // Opens the display for the 640 x 350 mode; on failure fills reason.
   bool (*openDisplay)(std::string& reason);
@@ -28,6 +30,8 @@ struct PlatformBackend {
   void (*consoleWrite)(std::string_view text, bool endLine);
   // Console colour and cursor control as terminal escape sequences.
   void (*consoleControl)(std::string_view sequence);
+  // Words for a screen reader (platform/Announce.h).
+  void (*announce)(AnnounceKind kind, std::string_view text, std::string_view value);
 };
 
 // Makes the given table the running backend (it must outlive the program).

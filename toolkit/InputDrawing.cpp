@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/Announce.h"
 #include "platform/Graphics.h"
 #include "platform/Numeric.h"
 #include "toolkit/Mouse.h"
@@ -30,6 +31,20 @@ std::string_view Cut(std::string_view text) {
 }
 
 int16_t RoundToInt16(Real x) { return ClampInt16(RoundHalfAway(x)); }
+
+// What the screen's labels say, a line of text for each row that has any.
+std::string ScreenWords(const InputScreen& screen, int16_t count) {
+  std::string words;
+  int16_t row = 0;
+  for (int16_t i = 1; i <= count; ++i) {
+    const ScreenElement& e = screen.element[i];
+    if (e.kind != Label) continue;
+    if (!words.empty()) words += e.line != row ? '\n' : ' ';
+    words += e.text;
+    row = e.line;
+  }
+  return words;
+}
 
 }  // namespace
 
@@ -77,6 +92,7 @@ void DrawInputScreen(const InputScreen& screen) {
     const ScreenElement& e = screen.element[i];
     DrawElement(e.column, e.line, e.kind, e.text);
   }
+  Announce(AnnounceKind::Screen, ScreenWords(screen, count));
 }
 
 void DrawElement(int16_t column, int16_t row, int16_t kind, std::string_view text) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "platform/Announce.h"
 #include "platform/Input.h"
 #include "platform/Numeric.h"
 #include "platform/System.h"
@@ -56,6 +57,24 @@ struct IdleYieldScope {
   IdleYieldScope(const IdleYieldScope&) = delete;
   IdleYieldScope& operator=(const IdleYieldScope&) = delete;
 };
+
+// The field under the cursor for a screen reader: the label that says
+// something nearest before it (to its left, else the last of the rows above;
+// labels are kept in template order), and what the field holds.
+void AnnounceField(const InputScreen& screen, int16_t current) {
+  const ScreenElement& field = screen.element[current];
+  std::string_view label;
+  for (int16_t i = 1; i <= ElementCount(screen); ++i) {
+    const ScreenElement& e = screen.element[i];
+    bool before = e.line < field.line || (e.line == field.line && e.column < field.column);
+    if (e.kind == Label && before && e.text.find_first_not_of(' ') != std::string::npos) label = e.text;
+  }
+  if (field.kind == OptionButton) {
+    Announce(AnnounceKind::Field, label, field.text == "T" ? "on" : "off");
+  } else {
+    Announce(AnnounceKind::Field, label, field.text);
+  }
+}
 
 void Leave(EditCode& code, std::string& leaveKey, std::string name) {
   code = EditCode::Leave;
@@ -216,6 +235,7 @@ void RunInputScreenFrom(InputScreen& screen, int16_t startField) {
   }
   screen.element[0].text = leaveKey;
   screen.element[0].kind = current;
+  Announce(AnnounceKind::Field, {});
 }
 
 void EditField(InputScreen& screen, int16_t& current, EditCode& code, std::string& leaveKey) {
@@ -224,6 +244,7 @@ void EditField(InputScreen& screen, int16_t& current, EditCode& code, std::strin
   for (;;) {
     ScreenElement& e = screen.element[current];
     if (p > static_cast<int16_t>(e.text.size())) return;
+    AnnounceField(screen, current);
     const BlinkEvent event =
         WaitBlinking(static_cast<int16_t>(e.column + p - 1), e.line, e.kind, e.text[p - 1]);
     if (event == BlinkEvent::Release) {

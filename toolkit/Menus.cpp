@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/Announce.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Numeric.h"
@@ -154,6 +155,9 @@ void RunMenu(MenuRecord& menu) {
   while (!work.done) {
     WrapSelection(menu);
     DrawMenuBar(menu);
+    if (menu.selected >= 1 && menu.selected <= ItemCount(menu)) {
+      Announce(AnnounceKind::MenuItem, menu.captions[menu.selected]);
+    }
     MenuEvent event = WaitMenuEvent(work);
     if (event.release) {
       HandleRelease(menu, work, event);
@@ -163,4 +167,5 @@ void RunMenu(MenuRecord& menu) {
   }
   if (mousePresent) HideMouse();
   BlankTopStrip();
+  Announce(AnnounceKind::MenuItem, {});
 }

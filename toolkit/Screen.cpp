@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/Announce.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Numeric.h"
@@ -90,6 +91,7 @@ void FullScreenViewport() { SetViewPort(0, 0, GetMaxX(), GetMaxY(), false); }
 void ClearScreen() {
   GraphDefaults();
   ClearViewPort();
+  Announce(AnnounceKind::Screen, {});
 }
 
 void ShowMessage(std::string_view text) {
@@ -104,6 +106,7 @@ void ShowMessage(std::string_view text) {
     DrawBox(0, 0, static_cast<int16_t>(GetMaxX()), StripBottom(), backgroundColor, backgroundColor);
   }
   DrawElement(2, 1, PlainText, text);
+  Announce(AnnounceKind::Message, text);
 }
 
 void FatalError(std::string_view text) {

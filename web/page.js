@@ -1,7 +1,9 @@
-// The page side of the browser edition: the canvas and its 4:3 letterbox, the
-// keyboard and mouse listeners that feed one event queue the program drains
-// while it polls, the WebAudio speaker, the date and the end screen. Runs
-// before the program's code is loaded, so keys typed at once are kept.
+// The page side of the browser edition: the canvas, the keyboard, mouse and
+// touch listeners that feed one event queue the program drains while it polls,
+// the WebAudio speaker, the date and the end screen. Runs before the program's
+// code is loaded, so keys typed at once are kept. The page around the picture
+// (its 4:3 box, the button bar, the key row) is page-around.js, the words for
+// a screen reader page-words.js, the offline copy page-offline.js.
 var ventarisPage = (function () {
   'use strict';
   var page = {
@@ -16,6 +18,8 @@ var ventarisPage = (function () {
   var KEY = 1, EXTENDED = 2, MOVE = 3, BUTTONS = 4;
   var canvas = null;
   var buttons = 0;
+  var touchPointer = null;  // the finger that holds the left button down
+  var lastTouchMs = -1e9;   // when a finger last touched or left the canvas
 
   // Keys that arrive as 0 followed by a scan code, as on the PC keyboard.
   var extendedKeys = {
@@ -44,16 +48,41 @@ var ventarisPage = (function () {
     return null;
   }
 
+  // Whether an element is one of the page's own controls (page-around.js): a
+  // control that has the keyboard (a screen reader took it there) keeps its
+  // keys, Escape hands them back to the program.
+  function InControls(element) {
+    return !!(element && element.closest && element.closest('#bar'));
+  }
+
   // The browser keeps its own shortcuts (reload, close, zoom, full screen, the
-  // developer tools): only keys with a meaning here are taken from it, and
-  // Ctrl combinations always go on to the browser.
+  // developer tools, access keys): only keys with a meaning here are taken from
+  // it, and Ctrl combinations always go on to the browser.
   function OnKeyDown(e) {
     ResumeAudio();
+    if (InControls(e.target)) {
+      if (e.key === 'Escape') {
+        e.preventDefault();
+        page.focusScreen();
+      }
+      return;
+    }
     var code = Translate(e);
     if (code === null) return;
     if (!e.ctrlKey) e.preventDefault();
     if (!page.ended) page.events.push([code[0], code[1], 0]);
   }
+
+  // A key of the page's own key row, by its KeyboardEvent name, as if typed.
+  page.pressKey = function (key, shift) {
+    ResumeAudio();
+    var code = Translate({ key: key, shiftKey: !!shift, ctrlKey: false, altKey: false, metaKey: false });
+    if (code !== null && !page.ended) page.events.push([code[0], code[1], 0]);
+  };
+
+  page.focusScreen = function () {
+    if (canvas && !page.ended) canvas.focus({ preventScroll: true });
+  };
 
   // Where a point of the browser window falls on the 640 x 350 page, through the
   // canvas's 4:3 box; points in the bars are clamped to the page's edge.
@@ -88,7 +117,7 @@ var ventarisPage = (function () {
   // is no longer held is released at the next move; a press is only taken from
   // a press on the page, never from a button held on the way in.
   function OnMouseMove(e) {
-    if (!canvas || page.ended) return;
+    if (!canvas || page.ended || FromTouch()) return;
     var p = PagePoint(e);
     page.events.push([MOVE, p[0], p[1]]);
     SetButtons(buttons & e.buttons, null);
@@ -99,7 +128,7 @@ var ventarisPage = (function () {
   // press of a button still counted as held first releases it: its release
   // was lost, and the program must see this press as one.
   function OnMouseButton(e, down) {
-    if (!canvas) return;
+    if (!canvas || FromTouch()) return;
     if (down) {
       ResumeAudio();
       window.focus();
@@ -119,22 +148,46 @@ var ventarisPage = (function () {
     if (e.relatedTarget === null) SetButtons(buttons & e.buttons, null);
   }
 
+  // A touch screen: a finger on the canvas is the left button, held where it
+  // touches and let go where it leaves, so that a tap is a click (menus,
+  // fields, the read-out, a tap that stops Go). The browser's own gestures
+  // (scrolling, zooming) are off on the canvas, and the mouse events it makes
+  // up from a touch are not heard, or a tap would click twice.
+  function FromTouch() { return performance.now() - lastTouchMs < 1000; }
+
+  function OnPointerDown(e) {
+    if (e.pointerType === 'mouse' || !canvas || page.ended) return;
+    e.preventDefault();
+    lastTouchMs = performance.now();
+    if (touchPointer !== null) return;  // a second finger adds nothing
+    ResumeAudio();
+    page.focusScreen();
+    touchPointer = e.pointerId;
+    SetButtons(buttons | 1, e);
+  }
+
+  function OnPointerMove(e) {
+    if (e.pointerId !== touchPointer || page.ended) return;
+    lastTouchMs = performance.now();
+    var p = PagePoint(e);
+    page.events.push([MOVE, p[0], p[1]]);
+  }
+
+  // A finger lifted is what lets a page start its sound (a finger put down is not).
+  function OnPointerUp(e) {
+    if (e.pointerId !== touchPointer) return;
+    ResumeAudio();
+    lastTouchMs = performance.now();
+    touchPointer = null;
+    SetButtons(buttons & ~1, e);
+  }
+
   // The page lost the keyboard and the mouse to another window or tab: their
   // releases go there, so every button counts as released now. Keys need no
   // such care, as the page takes a key when it goes down and holds none.
-  function ReleaseAll() { SetButtons(0, null); }
-
-  // The largest 4:3 box that fits the window, centred; the canvas keeps its
-  // 640 x 350 pixels and the browser scales them without smoothing.
-  function PlaceCanvas() {
-    if (!canvas) return;
-    var w = window.innerWidth, h = Math.floor(w * 3 / 4);
-    if (h > window.innerHeight) { h = window.innerHeight; w = Math.floor(h * 4 / 3); }
-    var s = canvas.style;
-    s.width = w + 'px';
-    s.height = h + 'px';
-    s.left = Math.floor((window.innerWidth - w) / 2) + 'px';
-    s.top = Math.floor((window.innerHeight - h) / 2) + 'px';
+  function ReleaseAll() {
+    touchPointer = null;
+    SetButtons(0, null);
   }
 
   // The speaker. Browsers keep audio suspended until the user presses a key
@@ -188,20 +241,35 @@ var ventarisPage = (function () {
     return [d.getFullYear(), d.getMonth() + 1, d.getDate()];
   };
 
+  // The program hides the cursor while it draws and shows it again after: the
+  // canvas takes the cursor the program leaves when it next waits, so that a
+  // blinking field does not restyle the page twice a blink.
+  var cursorPending = false;
+  function ApplyCursor() {
+    cursorPending = false;
+    var wanted = page.cursorShown ? 'default' : 'none';
+    if (canvas && canvas.style.cursor !== wanted) canvas.style.cursor = wanted;
+  }
   page.setCursor = function (shown) {
     page.cursorShown = shown;
-    if (canvas) canvas.style.cursor = shown ? 'default' : 'none';
+    if (cursorPending) return;
+    cursorPending = true;
+    Promise.resolve().then(ApplyCursor);
   };
 
-  // The 640 x 350 RGBA picture the program built in its memory.
-  var image = null;
-  page.present = function (pixels) {
+  // The 640 x 350 RGBA picture the program keeps in its memory, of which only
+  // the rectangles that changed are put on the canvas (left, top, width,
+  // height each); the rest of the canvas already shows what it holds.
+  var image = null, context = null;
+  page.present = function (pixels, rects) {
     if (!canvas) return;
-    var context = canvas.getContext('2d');
-    if (image === null || image.data.buffer !== pixels.buffer) {
+    if (context === null) context = canvas.getContext('2d', { alpha: false, desynchronized: true });
+    if (image === null || image.data.buffer !== pixels.buffer || image.data.byteOffset !== pixels.byteOffset) {
       image = new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, 640 * 350 * 4), 640, 350);
     }
-    context.putImageData(image, 0, 0);
+    for (var i = 0; i + 3 < rects.length; i += 4) {
+      context.putImageData(image, 0, 0, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
+    }
     page.presentCount++;
     if (page.firstContentMs === null && pixels.some(function (v, i) { return v !== 0 && (i & 3) !== 3; })) {
       page.firstContentMs = performance.now();
@@ -221,6 +289,7 @@ var ventarisPage = (function () {
     page.events.length = 0;
     var end = document.getElementById('ended');
     if (canvas) canvas.style.display = 'none';
+    if (page.endAround) page.endAround();
     if (end) {
       end.textContent = page.consoleText + 'The program has ended. Reload the page to start again.\n';
       end.style.display = 'block';
@@ -306,8 +375,8 @@ var ventarisPage = (function () {
     });
   };
 
-  // Keys are listened for from the start; the canvas is placed once the
-  // document is there.
+  // Keys are listened for from the start; the canvas is taken once the
+  // document is there (page-around.js places it).
   window.addEventListener('keydown', OnKeyDown, true);
   window.addEventListener('mousemove', OnMouseMove);
   window.addEventListener('mousedown', function (e) { OnMouseButton(e, true); });
@@ -318,12 +387,17 @@ var ventarisPage = (function () {
   // A right click anywhere on the page (the black bars too) is the program's:
   // the browser's menu would take the release.
   window.addEventListener('contextmenu', function (e) { if (!page.ended) e.preventDefault(); });
-  window.addEventListener('resize', PlaceCanvas);
+  window.addEventListener('pointerup', OnPointerUp);
+  window.addEventListener('pointercancel', OnPointerUp);
   function Install() {
     canvas = document.getElementById('screen');
-    PlaceCanvas();
+    canvas.addEventListener('pointerdown', OnPointerDown);
+    canvas.addEventListener('pointermove', OnPointerMove);
+    // The canvas lost on a busy machine comes back blank: all of it again.
+    canvas.addEventListener('contextrestored', function () { if (image) context.putImageData(image, 0, 0); });
     page.setCursor(page.cursorShown);
     window.focus();
+    page.focusScreen();
   }
   if (document.readyState === 'loading') {
     document.addEventListener('DOMContentLoaded', Install);

@@ -30,6 +30,7 @@ struct HeadlessState {
   bool toneOn = false;
   std::vector<std::string> lines;
   bool lineOpen = false;  // the last line was written without its end yet
+  std::vector<Announcement> words;
 };
 
 HeadlessState state;
@@ -106,9 +107,20 @@ void RecordConsole(std::string_view text, bool endLine) {
 
 void IgnoreControl(std::string_view) {}
 
+// Only a change is recorded: the same words again (a message shown every frame)
+// say nothing new.
+void RecordWords(AnnounceKind kind, std::string_view text, std::string_view value) {
+  for (auto it = state.words.rbegin(); it != state.words.rend(); ++it) {
+    if (it->kind != kind) continue;
+    if (it->text == text && it->value == value) return;
+    break;
+  }
+  state.words.push_back(Announcement{kind, std::string(text), std::string(value)});
+}
+
 const PlatformBackend headlessBackend = {
-    OpenDisplay, CloseDisplay, ShowVisualPage, PollKeys,   PollMouse,      MouseAvailable, SetCursorVisible,
-    StartTone,   StopTone,     AdvanceClock,   FixedDate, RecordConsole, IgnoreControl,
+    OpenDisplay, CloseDisplay, ShowVisualPage, PollKeys,      PollMouse,     MouseAvailable, SetCursorVisible,
+    StartTone,   StopTone,     AdvanceClock,   FixedDate,     RecordConsole, IgnoreControl,  RecordWords,
 };
 
 void Push(EventKind kind, int a = 0, int b = 0) { state.script.push_back(ScriptEvent{kind, a, b}); }
@@ -165,6 +177,7 @@ void SetHeadlessDisplayAvailable(bool available) { state.displayAvailable = avai
 
 const std::vector<ToneRecord>& RecordedTones() { return state.tones; }
 const std::vector<std::string>& ConsoleLines() { return state.lines; }
+const std::vector<Announcement>& RecordedAnnouncements() { return state.words; }
 uint32_t VirtualMillis() { return state.millis; }
 uint32_t PollCount() { return InputPollCount(); }
 int MouseShowCounter() { return MouseCursorCounter(); }

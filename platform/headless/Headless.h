@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Announce.h"
+
 // Selects the headless backend and resets every piece of platform state: pages,
 // graphics settings, key queue, mouse, heap (default size), clock, recordings, script.
 void UseHeadlessBackend();
@@ -45,6 +47,12 @@ struct ToneRecord {
 };
 const std::vector<ToneRecord>& RecordedTones();
 const std::vector<std::string>& ConsoleLines();
+// The words for a screen reader (platform/Announce.h), each kind's changes in order.
+struct Announcement {
+  AnnounceKind kind;
+  std::string text, value;
+};
+const std::vector<Announcement>& RecordedAnnouncements();
 uint32_t VirtualMillis();
 uint32_t PollCount();
 int MouseShowCounter();  // the driver's counter: 0 means the cursor is visible

@@ -160,10 +160,13 @@ void DelayWindow(int ms) {
   }
 }
 
+// A screen reader reads the window's title only; the words are for the browser.
+void IgnoreWords(AnnounceKind, std::string_view, std::string_view) {}
+
 const PlatformBackend windowBackend = {
     OpenWindow,      CloseWindow,    ShowPagedVisualPage, PollKeys,  PollMouse,
     MouseAvailable,  SetCursorVisible, StartWindowTone,   StopWindowTone, DelayWindow,
-    LocalDate,       StdoutConsoleWrite, StdoutConsoleControl,
+    LocalDate,       StdoutConsoleWrite, StdoutConsoleControl, IgnoreWords,
 };
 
 }  // namespace

@@ -25,8 +25,13 @@ WebState webState;
 namespace {
 
 // Hands the thread to the browser for about ms milliseconds (at least one turn
-// of its event loop, so that the canvas is painted and events come in).
-void Sleep(double ms) { emscripten_sleep(static_cast<unsigned>(std::max(0.0, std::floor(ms)))); }
+// of its event loop, so that the canvas is painted and events come in). The
+// page's listeners run only then, so only then can new events wait.
+void Sleep(double ms) {
+  emscripten_sleep(static_cast<unsigned>(std::max(0.0, std::floor(ms))));
+  webState.eventsMayWait = true;
+  webState.pollsSinceClock = 0;
+}
 
 int64_t PageMicros() { return static_cast<int64_t>(PageMillis() * 1000); }
 
@@ -45,8 +50,16 @@ void TakeEvent(int kind, int a, int b) {
 }
 
 // Takes every event the page queued. A key or a button counts as input (for
-// the idle rule); any event counts as activity (for the tests' settling).
+// the idle rule); any event counts as activity (for the tests' settling). The
+// polls between two sleeps find the queue as the first of them left it: they
+// ask the page nothing, since each call into the page costs the browser more
+// than the rest of a polling pass.
 void TakeEvents() {
+  if (!webState.eventsMayWait) {
+    ++webState.quietPolls;
+    return;
+  }
+  webState.eventsMayWait = false;
   int a = 0, b = 0;
   bool any = false, input = false;
   for (int kind = NextPageEvent(a, b); kind != webNoEvent; kind = NextPageEvent(a, b)) {
@@ -54,19 +67,31 @@ void TakeEvents() {
     any = true;
     input = input || kind != webMove;
   }
-  double now = PageMillis();
   if (input) PaceInput(webState.pace, PageMicros());
   if (any) {
-    webState.lastActivity = now;
+    webState.lastActivity = PageMillis();
     webState.quietPolls = 0;
   } else {
     ++webState.quietPolls;
   }
 }
 
+// The time of a poll for the polling pace. Reading the clock is a call into
+// the page, which costs more than the rest of a waiting loop's pass: between
+// two sleeps a poll reads it only every pollsPerClockRead-th time, the first
+// one after a sleep always (the time spent drawing lies before it). A poll that
+// does not read it counts as coming right after the one before, so the rule can
+// only find more owed for it, and sleep sooner, never later.
+constexpr uint32_t pollsPerClockRead = 8;
+
+int64_t PollClock() {
+  if (webState.pollsSinceClock++ % pollsPerClockRead == 0) webState.pollClock = PageMicros();
+  return webState.pollClock;
+}
+
 // One poll's yield: the page is shown as it is before the thread sleeps.
 void Yield() {
-  int64_t sleep = PaceIdlePoll(webState.pace, PageMicros(), idleYieldMicros);
+  int64_t sleep = PaceIdlePoll(webState.pace, PollClock(), idleYieldMicros);
   if (sleep == 0) return;
   PresentWebPageIfChanged();
   int64_t start = PageMicros();
@@ -98,18 +123,18 @@ void ShowPagedVisualPage() {
 
 // A key poll yields, then takes the events; the mouse read that follows it in
 // the same polling pass does not yield again, a mouse read on its own does.
+// What was drawn meanwhile is shown when the thread next sleeps (Yield), as
+// the browser paints only then.
 void PollKeys(bool) {
   Yield();
   webState.keyPollYielded = true;
   TakeEvents();
-  PresentWebPageIfChanged();
 }
 
 void PollMouse() {
   if (!webState.keyPollYielded) Yield();
   webState.keyPollYielded = false;
   TakeEvents();
-  PresentWebPageIfChanged();
 }
 
 bool MouseAvailable() { return true; }
@@ -132,7 +157,7 @@ void IgnoreControl(std::string_view) {}
 const PlatformBackend webBackend = {
     OpenDisplay,    CloseDisplay,     ShowPagedVisualPage, PollKeys,      PollMouse,
     MouseAvailable, SetCursorVisible, PageStartTone,       PageStopTone,  DelayWeb,
-    PageDate,       PageWrite,        IgnoreControl,
+    PageDate,       PageWrite,        IgnoreControl,       PageAnnounce,
 };
 
 }  // namespace

@@ -16,8 +16,8 @@ EM_JS(int, JsNextEvent, (int* a, int* b), {
   return e[0];
 });
 EM_JS(int, JsEventsPending, (), { return ventarisPage.events.length > 0 ? 1 : 0; });
-EM_JS(void, JsPresent, (const uint32_t* rgba), {
-  ventarisPage.present(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4));
+EM_JS(void, JsPresent, (const uint32_t* rgba, const int32_t* rects, int count), {
+  ventarisPage.present(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4), HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * count));
 });
 EM_JS(void, JsStartTone, (int hz), { ventarisPage.startTone(hz); });
 EM_JS(void, JsStopTone, (), { ventarisPage.stopTone(); });
@@ -32,13 +32,16 @@ EM_JS(void, JsWrite, (const char* text, int length), {
   ventarisPage.write(UTF8ToString(text, length));
 });
 EM_JS(void, JsEnd, (), { ventarisPage.end(); });
+EM_JS(void, JsAnnounce, (int kind, const char* text, int length, const char* value, int valueLength), {
+  ventarisPage.announce(kind, UTF8ToString(text, length), UTF8ToString(value, valueLength));
+});
 // NOLINTEND
 
 }  // namespace
 
 int NextPageEvent(int& a, int& b) { return JsNextEvent(&a, &b); }
 bool PageEventsPending() { return JsEventsPending() != 0; }
-void PresentPixels(const uint32_t* rgba) { JsPresent(rgba); }
+void PresentPixels(const uint32_t* rgba, const int32_t* rects, int count) { JsPresent(rgba, rects, count); }
 void PageStartTone(int hz) { JsStartTone(hz); }
 void PageStopTone() { JsStopTone(); }
 void PageSetCursor(bool shown) { JsSetCursor(shown ? 1 : 0); }
@@ -57,4 +60,9 @@ void PageWrite(std::string_view text, bool endLine) {
 }
 
 void PageEnd() { JsEnd(); }
+
+void PageAnnounce(AnnounceKind kind, std::string_view text, std::string_view value) {
+  JsAnnounce(static_cast<int>(kind), text.data(), static_cast<int>(text.size()), value.data(),
+             static_cast<int>(value.size()));
+}
 double PageMillis() { return emscripten_get_now(); }

@@ -14,6 +14,9 @@ struct WebState {
   uint32_t quietPolls = 0;    // polls since lastActivity
   PollPace pace;              // the idle polls' yields, owed and slept
   bool keyPollYielded = false;
+  bool eventsMayWait = true;  // the thread slept since the page's queue was last read
+  uint32_t pollsSinceClock = 0;  // polls since the thread last slept
+  int64_t pollClock = 0;         // what the clock read at the last poll that read it, in µs
   int mouseX = 0, mouseY = 0;
 };
 

@@ -25,8 +25,9 @@ function ChromiumPath() {
   return found;
 }
 
-// A headless browser with a fresh profile and nothing that reaches the network.
-async function LaunchBrowser() {
+// A headless browser with a fresh profile and nothing that reaches the network;
+// options are those of its one context (a touch screen, a mobile device).
+async function LaunchBrowser(options = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ventaris-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -34,10 +35,11 @@ async function LaunchBrowser() {
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   // The persistent context is what passes the fresh profile as --user-data-dir.
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: ChromiumPath(), headless: true, args
+    executablePath: ChromiumPath(), headless: true, args, ...options,
   });
   return {
     browser: context,
+    profile,
     async close() {
       await context.close();
       fs.rmSync(profile, { recursive: true, force: true });
@@ -45,10 +47,13 @@ async function LaunchBrowser() {
   };
 }
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const types = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+};
 
-// Serves one folder on an ephemeral port of 127.0.0.1.
-async function ServeFolder(folder) {
+// Serves one folder on 127.0.0.1, on the given port or an ephemeral one.
+async function ServeFolder(folder, port = 0) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = path.join(folder, name === '/' ? 'index.html' : name);
@@ -60,11 +65,15 @@ async function ServeFolder(folder) {
     response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
     fs.createReadStream(file).pipe(response);
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => {
+  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
+  // Closing twice is closing once (a test that failed half-way closes again).
+  let closed = null;
+  const close = () => new Promise((r) => {
     server.close(r);
     server.closeAllConnections();  // a browser's keep-alive connection would hold close() open
-  }) };
+  });
+  return { url: `http://127.0.0.1:${server.address().port}/`, port: server.address().port,
+    close: () => closed || (closed = close()) };
 }
 
 // A page that records what would count as a failure: uncaught exceptions and
@@ -150,6 +159,42 @@ async function SendBatch(page, items) {
   }, events);
 }
 
+// Where the middle of a page pixel is in the browser window.
+async function ClientPoint(page, x, y) {
+  const r = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
+  return { x: r.left + (x + 0.5) * r.width / 640, y: r.top + (y + 0.5) * r.height / 350 };
+}
+
+// A batch as a tablet gives it: a click is a tap on the touch screen, one key
+// that the page's key row has is a tap on that key, anything else is typed.
+async function TapBatch(page, items) {
+  const events = items.flatMap(ItemEvents);
+  if (events.length === 1 && events[0].type === 'click') {
+    const at = await ClientPoint(page, events[0].x, events[0].y);
+    await page.touchscreen.tap(at.x, at.y);
+    return;
+  }
+  if (events.length === 1 && !events[0].shiftKey) {
+    const key = page.locator(`#keys button[data-key="${events[0].key}"]`);
+    if (await key.count() === 1) {
+      await key.tap();
+      return;
+    }
+  }
+  await SendBatch(page, items);
+}
+
+// An access key as the browser takes it: Alt with the letter (Blink looks for
+// access keys on the character the key types).
+async function PressAccessKey(page, letter) {
+  const cdp = await page.context().newCDPSession(page);
+  const key = { modifiers: 1, key: letter, code: `Key${letter.toUpperCase()}`, windowsVirtualKeyCode: letter.toUpperCase().charCodeAt(0) };
+  await cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...key });
+  await cdp.send('Input.dispatchKeyEvent', { type: 'char', text: letter, unmodifiedText: letter, ...key });
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+  await cdp.detach();
+}
+
 // Runs the native program on a script (started with a setup when one is
 // given); returns the folder of checkpoint files.
 function NativePages(script, setup) {
@@ -182,6 +227,6 @@ function Differences(got, expected, mask) {
 }
 
 module.exports = {
-  LaunchBrowser, ServeFolder, OpenPage, Settle, CanvasIndices, ReadScript, SendBatch, NativePages,
-  ReadCheckpoint, Differences, siteFolder, singleFile, testDate,
+  LaunchBrowser, ServeFolder, OpenPage, Settle, CanvasIndices, ReadScript, SendBatch, TapBatch, ClientPoint,
+  PressAccessKey, NativePages, ReadCheckpoint, Differences, repo, siteFolder, singleFile, testDate,
 };

@@ -1,5 +1,6 @@
 // How the page behaves around the program: the 4:3 letterbox that follows the
-// window, which keys are kept from the browser, the mouse cursor, the date.
+// window, which keys are kept from the browser, the mouse cursor, the date, the
+// page's own buttons beside the picture.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -77,4 +78,47 @@ test('the menu shows the mouse cursor; the date box shows the local date', async
   const options = h.ReadCheckpoint(native, 'options');
   assert.equal(h.Differences(await h.CanvasIndices(early), options.indices, options.blink), '', 'the options screen');
   await early.close();
+});
+
+test('the page\'s own buttons stand outside the picture and take no key the program uses', async (t) => {
+  const { page, problems } = await h.OpenPage(browser.browser, `${server.url}?date=${h.testDate}`);
+  await h.Settle(page);
+  const state = () => page.evaluate(() => ({
+    full: !!document.fullscreenElement, focus: document.activeElement.id, keys: ventarisPage.events.length,
+  }));
+  await t.test('beside the 4:3 box, no key row with a fine pointer', async () => {
+    const [picture, bar] = await page.evaluate(() => ['#screen', '#bar'].map((s) => document.querySelector(s).getBoundingClientRect().toJSON()));
+    assert.ok(bar.left >= picture.right || bar.top >= picture.bottom, `bar ${JSON.stringify(bar)} outside ${JSON.stringify(picture)}`);
+    assert.ok(Math.abs(picture.width * 3 - picture.height * 4) <= 4, `4:3: ${picture.width} x ${picture.height}`);
+    assert.equal(await page.locator('#keys').isHidden(), true, 'no key row');
+    assert.doesNotMatch(await page.locator('body').ariaSnapshot(), /group "Keys"/);
+  });
+  await t.test('full screen by its access key, and the program keeps the keyboard', async () => {
+    await h.PressAccessKey(page, 'u');
+    await page.waitForFunction(() => !!document.fullscreenElement);
+    assert.deepEqual(await state(), { full: true, focus: 'screen', keys: 0 });
+    await h.PressAccessKey(page, 'u');
+    await page.waitForFunction(() => !document.fullscreenElement);
+    assert.deepEqual(await state(), { full: false, focus: 'screen', keys: 0 });
+  });
+  await t.test('a button that has the keyboard keeps its keys; Escape gives them back', async () => {
+    await page.focus('#bar button');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !!document.fullscreenElement);
+    assert.deepEqual(await state(), { full: true, focus: 'screen', keys: 0 }, 'the button did its work and handed back');
+    await page.focus('#bar button');
+    await page.keyboard.press('Escape');
+    assert.deepEqual(await state(), { full: true, focus: 'screen', keys: 0 }, 'Escape only handed the keyboard back');
+    await page.evaluate(() => document.exitFullscreen());
+  });
+  await t.test('after a click on a button the next key is the program\'s', async () => {
+    await page.click('#bar button');
+    await page.waitForFunction(() => !!document.fullscreenElement);
+    await page.keyboard.press('n');
+    await h.Settle(page);
+    const options = h.ReadCheckpoint(native, 'options');
+    assert.equal(h.Differences(await h.CanvasIndices(page), options.indices, options.blink), '', 'the options screen');
+  });
+  assert.deepEqual(problems, []);
+  await page.close();
 });

@@ -53,6 +53,9 @@ async function SamePages(page, script, setup) {
 async function Open(query, { single = false, kept } = {}) {
   const base = single ? pathToFileURL(h.singleFile).href : server.url;
   const opened = await h.OpenPage(browser.browser, `${base}?date=${h.testDate}`);
+  // The program of this first load reads the storage as it starts: once it has
+  // settled, what is written now is only for the next load.
+  await h.Settle(opened.page);
   await opened.page.evaluate((text) => {
     localStorage.clear();
     if (text !== undefined) localStorage.setItem('ventaris.setup', text);

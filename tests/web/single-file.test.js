@@ -1,5 +1,6 @@
 // The self-contained HTML file opened from disk, as a teacher hands it out:
-// no server, the program inlined, the same pages as the headless backend.
+// no server, the program inlined, the same pages as the headless backend, and
+// no manifest or service worker (those are the site's).
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -23,6 +24,7 @@ test('the single file runs from a file:// address', async () => {
   assert.ok(fs.statSync(h.singleFile).size > 0);
   const html = fs.readFileSync(h.singleFile, 'utf8');
   assert.doesNotMatch(html, /<script[^>]*\bsrc=/, 'no script is loaded from elsewhere');
+  assert.doesNotMatch(html, /<link[^>]*rel="manifest"/, 'no manifest, so no service worker either (a file:// page cannot have one)');
   const url = `${pathToFileURL(h.singleFile).href}?date=${h.testDate}`;
   const { page, problems } = await h.OpenPage(browser.browser, url);
   await h.Settle(page);

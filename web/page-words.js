@@ -1,0 +1,138 @@
+// Words for a screen reader. The program tells the page what its screen says
+// as it draws it (the kinds of platform/Announce.h): the page keeps it in
+// labels outside the canvas, which no one sees (the title, the screen's text,
+// the message line, the highlighted menu item, the field under the cursor with
+// its label and value), and says what changed in a polite live region. Words
+// that come together (a new screen, its prompt and its first field) are said
+// together; the same words again are said only when something else was said
+// in between (a refused value refused once more), not when the program draws
+// them again unchanged (a message shown with every frame).
+(function (page) {
+  'use strict';
+  var SCREEN = 0, MESSAGE = 1, MENU_ITEM = 2, FIELD = 3;
+  var el = null;
+  var current = {};          // per kind, the words it says now
+  var saidSince = {};        // per kind, whether other words were said after its own
+  var pending = [], flushTimer = null, flip = false;
+  var sayDelayMs = 150;
+
+  // Runs of blanks (the screen's columns) read as one space.
+  function Words(text) { return String(text || '').replace(/\s+/g, ' ').trim(); }
+
+  // A label says text, or is left out of the page while it says nothing.
+  function Show(element, text) {
+    element.textContent = text;
+    element.hidden = text === '';
+  }
+
+  function Say(kind, text) {
+    if (!text) return;
+    Object.keys(saidSince).forEach(function (k) { saidSince[k] = true; });
+    saidSince[kind] = false;
+    pending.push(text);
+    if (flushTimer === null) flushTimer = setTimeout(Flush, sayDelayMs);
+  }
+
+  // A different text each time (a no-break space comes and goes), so that a
+  // screen reader says it even when the words are the same as before.
+  function Flush() {
+    flushTimer = null;
+    el.live.textContent = pending.join('. ') + (flip ? '\u00a0' : '');
+    flip = !flip;
+    pending = [];
+  }
+
+  // Whether words of a kind are news: different from what it says now, or
+  // the same after other words were said.
+  function IsNews(kind, words) {
+    var news = words !== current[kind] || saidSince[kind] === true;
+    current[kind] = words;
+    return news;
+  }
+
+  function ShowScreen(text) {
+    if (text === '') {
+      // The screen was cleared: nothing of the old one is there any more.
+      el.title.textContent = 'VENTARIS';
+      el.screen.textContent = '';
+      ShowMessage('');
+      ShowMenuItem('');
+      ShowField('', '');
+      current[SCREEN] = '';
+      return;
+    }
+    var lines = text.split('\n').map(Words).filter(function (l) { return l !== ''; });
+    el.screen.textContent = '';
+    lines.forEach(function (line) {
+      var p = document.createElement('p');
+      p.textContent = line;
+      el.screen.appendChild(p);
+    });
+    // The same screen drawn again (after a refused value) is no news.
+    var title = lines.length > 0 ? lines[0] : 'VENTARIS';
+    el.title.textContent = title;
+    if (title !== current[SCREEN]) Say(SCREEN, title);
+    current[SCREEN] = title;
+  }
+
+  function ShowMessage(text) {
+    var words = Words(text);
+    Show(el.message, words === '' ? '' : 'Message: ' + words);
+    if (IsNews(MESSAGE, words)) Say(MESSAGE, words);
+  }
+
+  // The first item of a menu is said with the word menu, the next ones alone.
+  function ShowMenuItem(text) {
+    var words = Words(text), opening = !current[MENU_ITEM];
+    Show(el.menu, words === '' ? '' : 'Menu item: ' + words);
+    if (IsNews(MENU_ITEM, words) && words !== '') Say(MENU_ITEM, opening ? 'Menu: ' + words : words);
+  }
+
+  // A field is said with its label when the cursor comes to it; typing over
+  // it says its new value alone.
+  function ShowField(label, value) {
+    var name = Words(label), words = Words(value);
+    el.fieldBox.hidden = name === '' && value === '';
+    el.fieldLabel.textContent = name;
+    el.field.value = words;
+    var before = current[FIELD];
+    var now = name + '\n' + words;
+    if (el.fieldBox.hidden) {
+      current[FIELD] = '';
+      return;
+    }
+    if (!IsNews(FIELD, now)) return;
+    var sameField = before && before.split('\n')[0] === name && saidSince[FIELD] === false;
+    Say(FIELD, sameField ? words || 'blank' : name + ' ' + (words || 'blank'));
+  }
+
+  page.announce = function (kind, text, value) {
+    if (!el) return;
+    if (kind === SCREEN) ShowScreen(text);
+    else if (kind === MESSAGE) ShowMessage(text);
+    else if (kind === MENU_ITEM) ShowMenuItem(text);
+    else if (kind === FIELD) ShowField(text, value);
+  };
+
+  function Install() {
+    el = {
+      title: document.getElementById('words-title'),
+      screen: document.getElementById('words-screen'),
+      message: document.getElementById('words-message'),
+      menu: document.getElementById('words-menu'),
+      fieldBox: document.getElementById('words-field-box'),
+      fieldLabel: document.getElementById('words-field-label'),
+      field: document.getElementById('words-field'),
+      live: document.getElementById('words-live'),
+    };
+    if (!el.live) { el = null; return; }
+    el.fieldBox.hidden = true;
+    Show(el.message, '');
+    Show(el.menu, '');
+  }
+  if (document.readyState === 'loading') {
+    document.addEventListener('DOMContentLoaded', Install);
+  } else {
+    Install();
+  }
+})(ventarisPage);
