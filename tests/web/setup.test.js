@@ -60,8 +60,12 @@ async function Open(query, { single = false, kept } = {}) {
     localStorage.clear();
     if (text !== undefined) localStorage.setItem('ventaris.setup', text);
   }, kept);
+  // Only the warnings of the page opened with the query count: the first load's
+  // program may still be starting (and reading the storage just set) when the
+  // second one is asked for.
   const warnings = [];
   opened.page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
+  opened.page.on('framenavigated', (frame) => { if (frame === opened.page.mainFrame()) warnings.length = 0; });
   await opened.page.goto(`${base}?date=${h.testDate}${query}`);
   await h.Settle(opened.page);
   return { ...opened, warnings };
