@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/Announce.h"
+#include "platform/PageRequests.h"
 
 struct PlatformBackend {
   // Opens the display for the 640 x 350 mode; on failure fills reason.
@@ -32,6 +33,10 @@ struct PlatformBackend {
   void (*consoleControl)(std::string_view sequence);
   // Words for a screen reader (platform/Announce.h).
   void (*announce)(AnnounceKind kind, std::string_view text, std::string_view value);
+  // The page's own buttons (platform/PageRequests.h): which the program can
+  // serve now, and its answer to one.
+  void (*offerPageRequest)(PageRequest request, bool offered);
+  void (*answerPageRequest)(PageRequest request, std::string_view text);
 };
 
 // Makes the given table the running backend (it must outlive the program).

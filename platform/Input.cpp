@@ -8,6 +8,7 @@
 #include "platform/BackendCalls.h"
 #include "platform/Graphics.h"
 #include "platform/InputFeed.h"
+#include "platform/PageRequests.h"
 
 int idleYieldMicros = 1000;
 
@@ -162,11 +163,13 @@ void ResetKeyboardMouseState() {
   mouse = MouseRecord{};
   pollCount = 0;
   idleYieldMicros = 1000;
+  ResetPageRequests();
 }
 
 bool KeyPressed() {
   ++pollCount;
   if (keys.count == 0) BackendPollKeys(false);
+  ServePageRequests();
   return keys.count > 0;
 }
 
@@ -174,6 +177,7 @@ unsigned char ReadKey() {
   while (keys.count == 0) {
     ++pollCount;
     BackendPollKeys(true);
+    ServePageRequests();
   }
   return PopKey();
 }

@@ -15,12 +15,15 @@ void NothingBool(bool) {}
 void NothingInt(int) {}
 bool NoMouse() { return false; }
 void NoWords(AnnounceKind, std::string_view, std::string_view) {}
+void NoPageOffer(PageRequest, bool) {}
+void NoPageAnswer(PageRequest, std::string_view) {}
 
 // Until a backend is chosen: drawing goes to the framebuffer only, keys come
 // from standard input, text goes to standard output, time does not pass.
 const PlatformBackend terminalBackend = {
     OpenNoDisplay, Nothing, Nothing, PollStdinKeys, Nothing, NoMouse, NothingBool,
     NothingInt, Nothing, NothingInt, LocalDate, StdoutConsoleWrite, StdoutConsoleControl, NoWords,
+    NoPageOffer, NoPageAnswer,
 };
 
 const PlatformBackend* running = &terminalBackend;

@@ -27,6 +27,7 @@
 #include "shell/HelpScreens.h"
 #include "shell/KeptSetup.h"
 #include "shell/Lessons.h"
+#include "shell/PageButtons.h"
 #include "shell/SetupScreen.h"
 #include "toolkit/InputEditing.h"
 #include "toolkit/Screen.h"
@@ -85,16 +86,24 @@ void RunExportMenu() {
   }
 }
 
+// Values, Help and Export work on the graphs or cover them: a save from the
+// page waits for the animation menu or Go.
+void WithoutPageSaves(void (*action)()) {
+  OfferPageSaves(false);
+  action();
+  OfferPageSaves(true);
+}
+
 void RunAnimationMenu() {
   do {
     RunMenu(animationMenu);
     switch (animationMenu.selected) {
       case GoItem: Animate(goKey); break;
       case StepItem: Animate(stepKey); break;
-      case ValuesItem: MeasureCoordinates(); break;
+      case ValuesItem: WithoutPageSaves(MeasureCoordinates); break;
       case NewDataItem: mainMenu.selected = NewDataState; break;
-      case HelpItem: ShowHelpOverGraphs(); break;
-      case ExportItem: RunExportMenu(); break;
+      case HelpItem: WithoutPageSaves(ShowHelpOverGraphs); break;
+      case ExportItem: WithoutPageSaves(RunExportMenu); break;
       default: break;
     }
   } while (animationMenu.selected != ReturnItem && animationMenu.selected != NewDataItem);
@@ -123,8 +132,10 @@ void MainLoopPass() {
     mainMenu.selected++;
   }
   if (mainMenu.selected == GraphsState) {
+    OfferPageSaves(true);
     Animate(goKey);  // continues the current run
     RunAnimationMenu();
+    OfferPageSaves(false);
   }
   // New data chosen under the graphs: straight to the data screen, no main menu.
   if (animationMenu.selected == NewDataItem) {
@@ -185,6 +196,7 @@ void MainProgram() {
   graphDriver = VGA;
   graphMode = VGAMed;
   StartGraphics();
+  StartPageButtons();
   Initialise();
   do {
     MainLoopPass();

@@ -9,7 +9,7 @@
 // them again unchanged (a message shown with every frame).
 (function (page) {
   'use strict';
-  var SCREEN = 0, MESSAGE = 1, MENU_ITEM = 2, FIELD = 3;
+  var SCREEN = 0, MESSAGE = 1, MENU_ITEM = 2, FIELD = 3, NOTICE = 4;
   var el = null;
   var current = {};          // per kind, the words it says now
   var saidSince = {};        // per kind, whether other words were said after its own
@@ -112,6 +112,12 @@
     else if (kind === MESSAGE) ShowMessage(text);
     else if (kind === MENU_ITEM) ShowMenuItem(text);
     else if (kind === FIELD) ShowField(text, value);
+  };
+
+  // Words of the page's own (the answer to one of its buttons), said as they come.
+  page.say = function (text) {
+    var words = Words(text);
+    if (el && words !== '') Say(NOTICE, words);
   };
 
   function Install() {

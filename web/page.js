@@ -55,6 +55,13 @@ var ventarisPage = (function () {
     return !!(element && element.closest && element.closest('#bar'));
   }
 
+  // The page's own controls and its notice take their clicks: a press there
+  // is no click of the program's (it would stop Go, or read a point on the
+  // picture's edge under Values).
+  function OnOwnControls(element) {
+    return !!(element && element.closest && element.closest('#bar, #keys, #notice'));
+  }
+
   // The browser keeps its own shortcuts (reload, close, zoom, full screen, the
   // developer tools, access keys): only keys with a meaning here are taken from
   // it, and Ctrl combinations always go on to the browser.
@@ -129,6 +136,7 @@ var ventarisPage = (function () {
   // was lost, and the program must see this press as one.
   function OnMouseButton(e, down) {
     if (!canvas || FromTouch()) return;
+    if (down && OnOwnControls(e.target)) return;
     if (down) {
       ResumeAudio();
       window.focus();
@@ -321,10 +329,13 @@ var ventarisPage = (function () {
     try { window.localStorage.setItem(keptSetupKey, text); } catch (err) { /* storage refused */ }
   };
 
-  // A line at the foot of the page until it is clicked: why the setup in the
-  // page's address was not used.
+  // A line at the foot of the page: why the setup in the page's address was
+  // not used, or the answer to one of the page's buttons. It goes when it is
+  // clicked (not when its text was selected to be copied), or after seconds
+  // when they are given; a newer notice takes its place.
   page.noticeText = null;
-  page.notice = function (text) {
+  var noticeTimer = null;
+  page.notice = function (text, seconds) {
     page.noticeText = text;
     console.warn(text);
     var show = function () {
@@ -332,21 +343,37 @@ var ventarisPage = (function () {
       if (!box) return;
       box.textContent = text;
       box.style.display = 'block';
-      box.onclick = function () { box.style.display = 'none'; };
+      box.onclick = function () {
+        if (String(window.getSelection ? window.getSelection() : '') === '') box.style.display = 'none';
+      };
+      clearTimeout(noticeTimer);
+      if (seconds > 0) noticeTimer = setTimeout(function () { box.style.display = 'none'; }, seconds * 1000);
     };
     if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', show); else show();
   };
 
-  // The page's address with the setup as its query, handed to the clipboard
-  // when the browser allows it.
+  // The page's address with the setup as its query.
   page.lastLink = null;
-  page.setupLink = function (setup) {
+  page.linkOf = function (setup) {
     var address = location.href.split(/[?#]/)[0];
-    var link = setup ? address + '?' + setup.split(' ').join('&') : address;
-    page.lastLink = link;
+    return setup ? address + '?' + setup.split(' ').join('&') : address;
+  };
+
+  // Puts text on the clipboard; the promise says whether the browser let it.
+  page.copyText = function (text) {
     try {
-      if (navigator.clipboard) navigator.clipboard.writeText(link).catch(function () {});
+      if (navigator.clipboard && navigator.clipboard.writeText) {
+        return navigator.clipboard.writeText(text).then(function () { return true; }, function () { return false; });
+      }
     } catch (err) { /* no clipboard here */ }
+    return Promise.resolve(false);
+  };
+
+  // The link the setup screen shows, handed to the clipboard when the browser allows it.
+  page.setupLink = function (setup) {
+    var link = page.linkOf(setup);
+    page.lastLink = link;
+    page.copyText(link);
     return link;
   };
 

@@ -7,15 +7,16 @@
 
 #include "platform/Backend.h"
 #include "platform/InputFeed.h"
+#include "platform/PageRequests.h"
 #include "platform/System.h"
 
 namespace {
 
-enum class EventKind { Key, ExtendedKey, Move, Press, Release, Idle, KeyWithRelease };
+enum class EventKind { Key, ExtendedKey, Move, Press, Release, Idle, KeyWithRelease, PageButton };
 
 struct ScriptEvent {
   EventKind kind;
-  int a = 0;  // character, scan code, x, or idle polls left
+  int a = 0;  // character, scan code, x, idle polls left, or a page request
   int b = 0;  // y
 };
 
@@ -31,6 +32,7 @@ struct HeadlessState {
   std::vector<std::string> lines;
   bool lineOpen = false;  // the last line was written without its end yet
   std::vector<Announcement> words;
+  std::vector<PageAnswer> pageAnswers;
 };
 
 HeadlessState state;
@@ -50,6 +52,7 @@ void Apply(const ScriptEvent& e) {
       QueueKey(static_cast<unsigned char>(e.a));
       QueueMouseButtons(0, state.mouseX, state.mouseY);
       break;
+    case EventKind::PageButton: PostPageRequest(e.a); break;
     case EventKind::Idle: break;
   }
 }
@@ -118,9 +121,17 @@ void RecordWords(AnnounceKind kind, std::string_view text, std::string_view valu
   state.words.push_back(Announcement{kind, std::string(text), std::string(value)});
 }
 
+// Whether a page request is offered is the platform's to tell (PageRequestOffered).
+void IgnorePageOffer(PageRequest, bool) {}
+
+void RecordPageAnswer(PageRequest request, std::string_view text) {
+  state.pageAnswers.push_back(PageAnswer{request, std::string(text)});
+}
+
 const PlatformBackend headlessBackend = {
     OpenDisplay, CloseDisplay, ShowVisualPage, PollKeys,      PollMouse,     MouseAvailable, SetCursorVisible,
     StartTone,   StopTone,     AdvanceClock,   FixedDate,     RecordConsole, IgnoreControl,  RecordWords,
+    IgnorePageOffer, RecordPageAnswer,
 };
 
 void Push(EventKind kind, int a = 0, int b = 0) { state.script.push_back(ScriptEvent{kind, a, b}); }
@@ -155,6 +166,7 @@ void ScriptIdle(int polls) {
   if (polls > 0) Push(EventKind::Idle, polls);
 }
 void ScriptKeyWithRelease(unsigned char c) { Push(EventKind::KeyWithRelease, c); }
+void ScriptPageButton(PageRequest request) { Push(EventKind::PageButton, static_cast<int>(request)); }
 
 int RunHeadless(void (*program)()) {
   try {
@@ -178,6 +190,7 @@ void SetHeadlessDisplayAvailable(bool available) { state.displayAvailable = avai
 const std::vector<ToneRecord>& RecordedTones() { return state.tones; }
 const std::vector<std::string>& ConsoleLines() { return state.lines; }
 const std::vector<Announcement>& RecordedAnnouncements() { return state.words; }
+const std::vector<PageAnswer>& RecordedPageAnswers() { return state.pageAnswers; }
 uint32_t VirtualMillis() { return state.millis; }
 uint32_t PollCount() { return InputPollCount(); }
 int MouseShowCounter() { return MouseCursorCounter(); }

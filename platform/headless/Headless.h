@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Announce.h"
+#include "platform/PageRequests.h"
 
 // Selects the headless backend and resets every piece of platform state: pages,
 // graphics settings, key queue, mouse, heap (default size), clock, recordings, script.
@@ -25,6 +26,8 @@ void ScriptClick(int x, int y);               // move, press, release, then rest
 void ScriptIdle(int polls);                   // that many polls find nothing
 // A key and a mouse release that arrive together, seen in the same poll.
 void ScriptKeyWithRelease(unsigned char c);
+// A press of one of the page's own buttons (platform/PageRequests.h).
+void ScriptPageButton(PageRequest request);
 
 // Thrown when the script is used up and the program polls again with nothing
 // pending: the run ends instead of waiting forever.
@@ -53,6 +56,12 @@ struct Announcement {
   std::string text, value;
 };
 const std::vector<Announcement>& RecordedAnnouncements();
+// The program's answers to the page's requests, in order.
+struct PageAnswer {
+  PageRequest request;
+  std::string text;
+};
+const std::vector<PageAnswer>& RecordedPageAnswers();
 uint32_t VirtualMillis();
 uint32_t PollCount();
 int MouseShowCounter();  // the driver's counter: 0 means the cursor is visible

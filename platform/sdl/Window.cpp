@@ -163,10 +163,15 @@ void DelayWindow(int ms) {
 // A screen reader reads the window's title only; the words are for the browser.
 void IgnoreWords(AnnounceKind, std::string_view, std::string_view) {}
 
+// The window has no page around it, hence no page buttons.
+void IgnorePageOffer(PageRequest, bool) {}
+void IgnorePageAnswer(PageRequest, std::string_view) {}
+
 const PlatformBackend windowBackend = {
     OpenWindow,      CloseWindow,    ShowPagedVisualPage, PollKeys,  PollMouse,
     MouseAvailable,  SetCursorVisible, StartWindowTone,   StopWindowTone, DelayWindow,
     LocalDate,       StdoutConsoleWrite, StdoutConsoleControl, IgnoreWords,
+    IgnorePageOffer, IgnorePageAnswer,
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/InputFeed.h"
+#include "platform/PageRequests.h"
 #include "platform/PollPace.h"
 #include "platform/web/WebBridge.h"
 #include "platform/web/WebState.h"
@@ -48,6 +49,7 @@ void TakeEvent(int kind, int a, int b) {
       SetMousePosition(a, b);
       break;
     case webButtons: QueueMouseButtons(static_cast<uint16_t>(a), webState.mouseX, webState.mouseY); break;
+    case webRequest: PostPageRequest(a); break;
     default: break;
   }
 }
@@ -160,7 +162,8 @@ void IgnoreControl(std::string_view) {}
 const PlatformBackend webBackend = {
     OpenDisplay,    CloseDisplay,     ShowPagedVisualPage, PollKeys,      PollMouse,
     MouseAvailable, SetCursorVisible, PageStartTone,       PageStopTone,  DelayWeb,
-    PageDate,       PageWrite,        IgnoreControl,       PageAnnounce,
+    PageDate,       PageWrite,        IgnoreControl,       PageAnnounce,  PageOfferRequest,
+    PageAnswerRequest,
 };
 
 }  // namespace

@@ -35,6 +35,10 @@ EM_JS(void, JsEnd, (), { ventarisPage.end(); });
 EM_JS(void, JsAnnounce, (int kind, const char* text, int length, const char* value, int valueLength), {
   ventarisPage.announce(kind, UTF8ToString(text, length), UTF8ToString(value, valueLength));
 });
+EM_JS(void, JsOfferRequest, (int kind, int offered), { ventarisPage.offerRequest(kind, offered !== 0); });
+EM_JS(void, JsAnswerRequest, (int kind, const char* text, int length), {
+  ventarisPage.answerRequest(kind, UTF8ToString(text, length));
+});
 // NOLINTEND
 
 }  // namespace
@@ -64,5 +68,9 @@ void PageEnd() { JsEnd(); }
 void PageAnnounce(AnnounceKind kind, std::string_view text, std::string_view value) {
   JsAnnounce(static_cast<int>(kind), text.data(), static_cast<int>(text.size()), value.data(),
              static_cast<int>(value.size()));
+}
+void PageOfferRequest(PageRequest request, bool offered) { JsOfferRequest(static_cast<int>(request), offered ? 1 : 0); }
+void PageAnswerRequest(PageRequest request, std::string_view text) {
+  JsAnswerRequest(static_cast<int>(request), text.data(), static_cast<int>(text.size()));
 }
 double PageMillis() { return emscripten_get_now(); }

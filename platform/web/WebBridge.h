@@ -4,9 +4,10 @@
 #include <string_view>
 
 #include "platform/Announce.h"
+#include "platform/PageRequests.h"
 
 // Kinds of page events, as the page's script numbers them.
-enum WebEventKind { webNoEvent = 0, webKey = 1, webExtendedKey = 2, webMove = 3, webButtons = 4 };
+enum WebEventKind { webNoEvent = 0, webKey = 1, webExtendedKey = 2, webMove = 3, webButtons = 4, webRequest = 5 };
 
 // Takes the oldest page event; webNoEvent when there is none.
 int NextPageEvent(int& a, int& b);
@@ -22,4 +23,7 @@ void PageWrite(std::string_view text, bool endLine);
 void PageEnd();
 // Hands words for a screen reader to the page's labels and live region.
 void PageAnnounce(AnnounceKind kind, std::string_view text, std::string_view value);
+// The page's own buttons (platform/PageRequests.h).
+void PageOfferRequest(PageRequest request, bool offered);
+void PageAnswerRequest(PageRequest request, std::string_view text);
 double PageMillis();
