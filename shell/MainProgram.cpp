@@ -87,10 +87,17 @@ void RunExportMenu() {
 }
 
 // Values, Help and Export work on the graphs or cover them: a save from the
-// page waits for the animation menu or Go.
-void WithoutPageSaves(void (*action)()) {
+// page waits for the animation menu or Go. (Called directly, not through a
+// procedure parameter: in the browser a call that can wait for a key must be
+// one its stack rewriting sees.)
+void RunItemWithoutPageSaves(int16_t item) {
   OfferPageSaves(false);
-  action();
+  switch (item) {
+    case ValuesItem: MeasureCoordinates(); break;
+    case HelpItem: ShowHelpOverGraphs(); break;
+    case ExportItem: RunExportMenu(); break;
+    default: break;
+  }
   OfferPageSaves(true);
 }
 
@@ -100,10 +107,10 @@ void RunAnimationMenu() {
     switch (animationMenu.selected) {
       case GoItem: Animate(goKey); break;
       case StepItem: Animate(stepKey); break;
-      case ValuesItem: WithoutPageSaves(MeasureCoordinates); break;
       case NewDataItem: mainMenu.selected = NewDataState; break;
-      case HelpItem: WithoutPageSaves(ShowHelpOverGraphs); break;
-      case ExportItem: WithoutPageSaves(RunExportMenu); break;
+      case ValuesItem:
+      case HelpItem:
+      case ExportItem: RunItemWithoutPageSaves(animationMenu.selected); break;
       default: break;
     }
   } while (animationMenu.selected != ReturnItem && animationMenu.selected != NewDataItem);

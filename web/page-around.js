@@ -161,15 +161,16 @@
     });
   }
 
-  // The buttons added before the page was there move onto the page's bar.
+  // Full screen comes first on the bar; the buttons added before the page was
+  // there follow it.
   function Install() {
     canvas = document.getElementById('screen');
     var early = bar;
     bar = document.getElementById('bar');
-    while (early && early.firstChild) bar.appendChild(early.firstChild);
     keys = document.getElementById('keys');
-    BuildKeyRow();
     AddFullScreenButton();
+    while (early && early.firstChild) bar.appendChild(early.firstChild);
+    BuildKeyRow();
     if (coarse.addEventListener) coarse.addEventListener('change', page.place);
     window.addEventListener('resize', page.place);
     page.place();

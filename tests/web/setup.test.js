@@ -168,3 +168,64 @@ test('Export, Files offers the picture and the run\'s numbers as downloads', asy
   assert.deepEqual(problems, []);
   await page.close();
 });
+
+// Until what the test itself holds comes true (the browser's downloads reach it
+// a moment after the page made them).
+async function WaitFor(condition, ms = 5000) {
+  for (const end = Date.now() + ms; !condition(); await new Promise((r) => setTimeout(r, 20))) {
+    if (Date.now() > end) throw new Error('waited in vain');
+  }
+}
+
+// The page's own buttons beside the picture: the link of the setup in use
+// copied at any time; the picture and the numbers saved while the graphs are
+// on view, during Go (which goes on) and under the animation menu, and
+// refused elsewhere with the button dimmed.
+test('the page\'s buttons copy the setup link and save the picture and the numbers', async (t) => {
+  await browser.browser.grantPermissions(['clipboard-read', 'clipboard-write']);
+  const { page, problems } = await Open('&n=20');
+  const downloads = [];
+  page.on('download', (d) => downloads.push(d.suggestedFilename()));
+  const save = page.getByRole('button', { name: 'Save the picture and the numbers' });
+  const saveDimmed = () => save.getAttribute('aria-disabled').then((v) => v === 'true');
+  const notice = () => page.evaluate(() => ventarisPage.noticeText);
+  await t.test('the link, on the introduction', async () => {
+    await page.getByRole('button', { name: 'Copy the setup link' }).click();
+    const link = `${server.url}?n=20`;
+    await page.waitForFunction((l) => navigator.clipboard.readText().then((c) => c === l), link, { timeout: 5000 });
+    await page.waitForFunction((l) => ventarisPage.noticeText === `Setup link copied: ${l}`, link);
+  });
+  await t.test('no save away from the graphs', async () => {
+    assert.equal(await saveDimmed(), true);
+    await save.click({ force: true });  // a dimmed button still answers
+    assert.match(await notice(), /^Open the graphs/);
+    assert.deepEqual(downloads, []);
+  });
+  await t.test('a save during Go, which goes on', async () => {
+    await h.SendBatch(page, ['char G']);
+    await h.Settle(page);
+    await h.SendBatch(page, ['code 13']);  // the options screen accepted: Go runs
+    await page.waitForFunction(() => document.getElementById('words-message').textContent.includes('Press <ESC>'));
+    assert.equal(await saveDimmed(), false);
+    await save.click();  // a click on the page's own button is no click of the program's, which would stop Go
+    await page.waitForFunction(() => ventarisPage.downloads.length === 2, null, { timeout: 10000 });
+    await WaitFor(() => downloads.length === 2);
+    assert.deepEqual(downloads, ['ventaris-1.png', 'ventaris-1.csv']);
+    assert.equal(await notice(), 'Saved ventaris-1.png and ventaris-1.csv (downloads)');
+    const shown = await page.evaluate(() => ventarisPage.presentCount);
+    await page.waitForFunction((n) => ventarisPage.presentCount > n + 10, shown);
+    assert.match(await page.locator('#words-message').textContent(), /Press <ESC>/, 'still in Go');
+  });
+  await t.test('a save under the animation menu, which still takes the next key', async () => {
+    await h.SendBatch(page, ['code 27']);
+    await h.Settle(page);
+    await h.PressAccessKey(page, 's');
+    await page.waitForFunction(() => ventarisPage.downloads.length === 4, null, { timeout: 10000 });
+    await WaitFor(() => downloads.length === 4);
+    await h.SendBatch(page, ['char R']);
+    await h.Settle(page);
+    assert.equal(await saveDimmed(), true, 'dimmed again on the main menu');
+  });
+  assert.deepEqual(problems, []);
+  await page.close();
+});
