@@ -26,7 +26,9 @@ class PageButtons : public ProgramRun {
     programStart = ProgramStart{};
     programStart.setupGiven = true;
     programStart.setupText = "n=20 end=fixed";
-    folder = fs::path(VENTARIS_TEST_OUTPUT) / "page-buttons";
+    // A folder of each test's own: ctest runs them side by side.
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    folder = fs::path(VENTARIS_TEST_OUTPUT) / ("page-buttons-" + name);
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
