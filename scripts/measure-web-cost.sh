@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the browser edition costs the page's main thread, beside what the desktop
-# window costs for the same screens: Go at 60 frames a second (plot types 2 and 1,
-# 30 and 50 masses) and each screen that waits for input. The browser's figures
+# window costs for the same screens: Go at 60 frames a second (plot types 2, 1, 3
+# and 4, 30 and 50 masses) and each screen that waits for input. The browser's figures
 # are headless Chromium's own performance metrics (the renderer's main-thread
 # task time over the wall time), SECONDS each, the median of RUNS runs; the
 # desktop's are the window's share of one core under Xvfb from

@@ -72,6 +72,9 @@
     var rowHeight = keys.hidden ? 0 : Math.ceil(keys.getBoundingClientRect().height);
     var box = Layout(window.innerWidth, window.innerHeight, rowHeight);
     keys.style.top = box.rowTop + 'px';
+    // The notice line stands above the key row, which stays in reach.
+    var notice = document.getElementById('notice');
+    if (notice) notice.style.bottom = (keys.hidden ? 0 : Math.max(0, window.innerHeight - box.rowTop)) + 'px';
     var s = canvas.style;
     s.width = box.width + 'px';
     s.height = box.height + 'px';

@@ -1,6 +1,6 @@
 // What the browser edition costs the page's main thread, in headless Chromium,
 // from the browser's own performance metrics (the renderer's task time over the
-// wall time): during Go at 60 frames a second for both plot types at 30 and 50
+// wall time): during Go at 60 frames a second for each plot type at 30 and 50
 // masses, and while each kind of screen waits for input. Every figure is the
 // median of several runs of a fixed length; the desktop window's figures for
 // the same screens, measured just before by bench/program_cpu.sh, stand beside
@@ -26,6 +26,7 @@ const goGoal = 5, waitGoal = 2;  // % of the main thread
 // program_cpu.sh that measured the same in the window.
 const goRuns = [
   { plot: 2, masses: 30 }, { plot: 2, masses: 50 }, { plot: 1, masses: 30 }, { plot: 1, masses: 50 },
+  { plot: 3, masses: 30 }, { plot: 3, masses: 50 }, { plot: 4, masses: 30 }, { plot: 4, masses: 50 },
 ].map((g) => ({ ...g, what: `Go, plot type ${g.plot}, N ${g.masses}`, desktop: `Go, 1280x960, plot type ${g.plot}, N ${g.masses}` }));
 
 // The waiting screens in the order one pass reaches them from the introduction,

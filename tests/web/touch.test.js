@@ -42,6 +42,11 @@ test('the key row stands under the picture, which keeps its 4:3 box', async () =
     '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', '-']) {
     assert.ok(keys.includes(k), `the row has ${k}`);
   }
+  // A button's answer on the notice line leaves the row in reach.
+  await page.getByRole('button', { name: 'Save the picture and the numbers' }).tap({ force: true });
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('notice')).display === 'block');
+  const notice = await Box(page, '#notice');
+  assert.ok(notice.bottom <= row.top + 1, `notice ${JSON.stringify(notice)} above the row ${JSON.stringify(row)}`);
   await page.close();
 });
 
