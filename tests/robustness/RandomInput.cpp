@@ -122,6 +122,13 @@ InputEvent RandomKey(Generator& g) {
 // the mouse stays out of it, as the keys stay off Quit's letter.
 bool OnQuitBox(int x, int y) { return y < 24 && x > 356 && x < 444; }
 
+// One of the browser page's buttons: the setup link, or a save (served only
+// while the graphs are on view).
+InputEvent PageButton(Generator& g) {
+  const PageRequest request = g.Chance(50) ? PageRequest::SaveFiles : PageRequest::CopySetupLink;
+  return {EventKind::PageButton, static_cast<int>(request), 0};
+}
+
 // Mouse positions anywhere, with extra weight on the menu strip and the
 // places where boxes, fields and graphs are.
 InputEvent RandomMouse(Generator& g) {
@@ -134,6 +141,7 @@ InputEvent RandomMouse(Generator& g) {
   if (roll < 75) return {EventKind::Press, 0, 0};
   if (roll < 90) return {EventKind::Release, 0, 0};
   if (roll < 95) return {EventKind::KeyWithRelease, static_cast<uint8_t>(favouredKeys[g.Below(sizeof favouredKeys - 1)]), 0};
+  if (roll < 97) return PageButton(g);
   return {EventKind::Idle, 1 + g.Below(30), 0};
 }
 
@@ -176,9 +184,14 @@ int GoFrames(Generator& g) {
   return 1500 + g.Below(1500);
 }
 
-// Go's frames, then the stop: Escape, or a click anywhere.
+// Go's frames, then the stop: Escape, or a click anywhere. Now and then the
+// page's save button is pressed during Go.
 void RunAndStop(Generator& g, Events& out) {
   out.push_back({EventKind::Idle, GoFrames(g), 0});
+  if (g.Chance(4)) {
+    out.push_back({EventKind::PageButton, static_cast<int>(PageRequest::SaveFiles), 0});
+    out.push_back({EventKind::Idle, 2 + g.Below(20), 0});
+  }
   if (g.Chance(75)) {
     Key(out, 27);
   } else {
@@ -274,6 +287,7 @@ void Script(const InputEvent& e) {
     case EventKind::Click: ScriptClick(e.a, e.b); break;
     case EventKind::KeyWithRelease: ScriptKeyWithRelease(static_cast<unsigned char>(e.a)); break;
     case EventKind::Idle: ScriptIdle(e.a); break;
+    case EventKind::PageButton: ScriptPageButton(static_cast<PageRequest>(e.a)); break;
   }
 }
 
@@ -287,6 +301,7 @@ const char* KindName(EventKind kind) {
     case EventKind::Click: return "click";
     case EventKind::KeyWithRelease: return "key+release";
     case EventKind::Idle: return "idle";
+    case EventKind::PageButton: return "page-button";
   }
   return "?";
 }
@@ -341,7 +356,7 @@ std::vector<InputEvent> ParseEvents(const std::string& text) {
   std::string name;
   int a = 0, b = 0;
   while (in >> name >> a >> b) {
-    for (int k = 0; k <= static_cast<int>(EventKind::Idle); k++) {
+    for (int k = 0; k <= static_cast<int>(EventKind::PageButton); k++) {
       if (name == KindName(static_cast<EventKind>(k))) events.push_back({static_cast<EventKind>(k), a, b});
     }
   }

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
-enum class EventKind : uint8_t { Key, Extended, Move, Press, Release, Click, KeyWithRelease, Idle };
+// PageButton is a press of one of the browser page's own buttons beside the
+// picture (a platform PageRequest in a).
+enum class EventKind : uint8_t { Key, Extended, Move, Press, Release, Click, KeyWithRelease, Idle, PageButton };
 
 struct InputEvent {
   EventKind kind;
-  int a;  // key code, scan code, x, or idle polls
+  int a;  // key code, scan code, x, idle polls, or the page's request
   int b;  // y
 };
 
