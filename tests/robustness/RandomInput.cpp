@@ -123,7 +123,8 @@ InputEvent RandomKey(Generator& g) {
 bool OnQuitBox(int x, int y) { return y < 24 && x > 356 && x < 444; }
 
 // One of the browser page's buttons: the setup link, or a save (served only
-// while the graphs are on view).
+// while the graphs are on view). It takes the place of an idle event with the
+// same one draw of the generator.
 InputEvent PageButton(Generator& g) {
   const PageRequest request = g.Chance(50) ? PageRequest::SaveFiles : PageRequest::CopySetupLink;
   return {EventKind::PageButton, static_cast<int>(request), 0};
@@ -184,13 +185,18 @@ int GoFrames(Generator& g) {
   return 1500 + g.Below(1500);
 }
 
+// Whether the page's save button is pressed during a Go: drawn from a
+// generator of its own, so that the rest of each seed's sequence (and what its
+// runs reach) stays as it was before the page had buttons.
+Generator goSaves{1};
+
 // Go's frames, then the stop: Escape, or a click anywhere. Now and then the
 // page's save button is pressed during Go.
 void RunAndStop(Generator& g, Events& out) {
   out.push_back({EventKind::Idle, GoFrames(g), 0});
-  if (g.Chance(4)) {
+  if (goSaves.Chance(4)) {
     out.push_back({EventKind::PageButton, static_cast<int>(PageRequest::SaveFiles), 0});
-    out.push_back({EventKind::Idle, 2 + g.Below(20), 0});
+    out.push_back({EventKind::Idle, 2 + static_cast<int>(goSaves.Below(20)), 0});
   }
   if (g.Chance(75)) {
     Key(out, 27);
@@ -311,6 +317,7 @@ const char* KindName(EventKind kind) {
 std::vector<InputEvent> RandomEvents(uint32_t seed, int count) {
   Generator g{seed * 2654435761u + 0x9E3779B9u};
   if (g.state == 0) g.state = 1;
+  goSaves.state = (seed ^ 0x5BD1E995u) | 1u;
   std::vector<InputEvent> events;
   events.reserve(static_cast<size_t>(count) + 40);
   while (static_cast<int>(events.size()) < count) AppendPhrase(g, events);
