@@ -222,6 +222,8 @@ test('the page\'s buttons copy the setup link and save the picture and the numbe
     await h.PressAccessKey(page, 's');
     await page.waitForFunction(() => ventarisPage.downloads.length === 4, null, { timeout: 10000 });
     await WaitFor(() => downloads.length === 4);
+    await page.waitForFunction(() => document.getElementById('words-live').textContent.includes('Saved ventaris-1.png'),
+      null, { timeout: 5000 });  // a screen reader hears it too
     await h.SendBatch(page, ['char R']);
     await h.Settle(page);
     assert.equal(await saveDimmed(), true, 'dimmed again on the main menu');
