@@ -57,8 +57,6 @@ MiddleCrossing CrossTheMiddle() {
   return MiddleCrossing{2 * z1 / (z1 + z2), (z1 - z2) / (z1 + z2)};
 }
 
-bool FarEndReflects() { return farEnd == fixedEnd || farEnd == freeEnd; }
-
 // The largest height a pulse of height 1 reaches: the left half holds the pulse
 // and its reflection from the middle (together at most 1 + r, which is t), the
 // right half what crosses (t), and a free end, where the wave and its reflection

@@ -132,7 +132,7 @@ void DrawBarNotes() {
   SetTextJustify(LeftText, TopText);
   SetColor(frameColor);
   int y = 24;
-  if (farEnd != fixedEnd && farEnd != freeEnd) {
+  if (!FarEndReflects()) {
     OutTextXY(4, y, "absorbing end: the fixed end's modes as the basis");
     y += 10;
   }

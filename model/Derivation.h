@@ -10,4 +10,4 @@ void DeriveString();
 // rightPointMass, on springs of constant k: h / v with
 // v = sqrt(k h |h - L0| / m). 0 when it has no meaning (a mass or k of 0 or
 // below, or not finite).
-Real CrossingTime(int16_t n, Real rightPointMass, Real k = defaultSpringConstant);
+Real CrossingTime(int16_t n, Real rightPointMass, Real k);

@@ -76,7 +76,7 @@ Real NearestModeDetuning(Real omega) {
 
 Real LargestSwingFactor() {
   Real steady = SteadySwingFactor();
-  if (!(steady > 0) || (farEnd != fixedEnd && farEnd != freeEnd)) return steady;
+  if (!(steady > 0) || !FarEndReflects()) return steady;
   const Real omega = 2 * std::numbers::pi * DriveFrequencyInUse();
   Real detuning = NearestModeDetuning(omega);
   if (!std::isfinite(detuning)) return steady;
@@ -88,6 +88,6 @@ Real SteadySwingFactor() {
   if (driveKind != oscillatorDrive) return 0;
   const Real omega = 2 * std::numbers::pi * DriveFrequencyInUse();
   if (!std::isfinite(omega) || !(springConstant > 0) || !std::isfinite(springConstant)) return 0;
-  if (farEnd == fixedEnd || farEnd == freeEnd) return ReflectingEndSwing(omega);
+  if (FarEndReflects()) return ReflectingEndSwing(omega);
   return AbsorbingEndSwing();
 }

@@ -20,8 +20,14 @@ Real DampingPower(int16_t n) {
   return dampingRate * sum;
 }
 
-// Notes where the boundary stands after a step (or at t = 0).
-void NoteBoundary(int16_t n) {
+// Spring N's pull on point N where the string stands now.
+void FarSpringPull(int16_t n, Real& pullX, Real& pullY) {
+  SpringPull(n, posX[n], posY[n], posX[n + 1], posY[n + 1], pullX, pullY);
+}
+
+// Notes where the boundary stands after a step (or at t = 0), with spring N's
+// pull there.
+void NoteBoundary(int16_t n, Real farPullX, Real farPullY) {
   EnergyBalanceRecord& b = energyBalance;
   b.drivenX = posX[1];
   b.drivenY = posY[1];
@@ -29,7 +35,8 @@ void NoteBoundary(int16_t n) {
   b.secondY = posY[2];
   b.farX = posX[n + 1];
   b.farY = posY[n + 1];
-  SpringPull(n, posX[n], posY[n], posX[n + 1], posY[n + 1], b.farPullX, b.farPullY);
+  b.farPullX = farPullX;
+  b.farPullY = farPullY;
   b.dampingPower = DampingPower(n);
 }
 
@@ -56,23 +63,15 @@ Real DriveWork(Real x2, Real y2) {
 // the energy it takes is -integral T_N . dr_{N+1}, spring N's pull on point N
 // against the far end's move, by the trapezoid over the step. A fixed end
 // does not move and a free end's ring moves only across a level spring: both
-// take nothing.
-Real FarEndOutflow(int16_t n) {
+// take nothing. pullX, pullY: spring N's pull at the step's end.
+Real FarEndOutflow(int16_t n, Real pullX, Real pullY) {
   const EnergyBalanceRecord& b = energyBalance;
-  Real pullX = 0, pullY = 0;
-  SpringPull(n, posX[n], posY[n], posX[n + 1], posY[n + 1], pullX, pullY);
   return -0.5 * ((b.farPullX + pullX) * (posX[n + 1] - b.farX) + (b.farPullY + pullY) * (posY[n + 1] - b.farY));
 }
 
 }  // namespace
 
-Real BalanceStringEnergy() {
-  const int16_t n = ActiveMassCount();
-  Real sum = 0;
-  for (int16_t i = 2; i <= n; ++i) sum += KineticEnergy(i);
-  for (int16_t j = 1; j <= n; ++j) sum += SpringEnergy(j);
-  return sum;
-}
+Real BalanceStringEnergy() { return StringEnergyThrough(ActiveMassCount()); }
 
 Real BalanceResidual() {
   const EnergyBalanceRecord& b = energyBalance;
@@ -82,7 +81,10 @@ Real BalanceResidual() {
 void StartEnergyBalance() {
   energyBalance = EnergyBalanceRecord{};
   energyBalance.startEnergy = BalanceStringEnergy();
-  NoteBoundary(ActiveMassCount());
+  const int16_t n = ActiveMassCount();
+  Real pullX = 0, pullY = 0;
+  FarSpringPull(n, pullX, pullY);
+  NoteBoundary(n, pullX, pullY);
 }
 
 // The power m gamma v^2 that damping takes, by the trapezoid over the step.
@@ -90,11 +92,13 @@ void AccountEnergyBalance() {
   const int16_t n = ActiveMassCount();
   EnergyBalanceRecord& b = energyBalance;
   // Where point 2 stands when the driven end moves, for each method.
-  const Real along = solutionMethod == 2 ? 0.5 : 0.0;
+  const Real along = solutionMethod == verletMethod ? 0.5 : 0.0;
   b.work += DriveWork(b.secondX + along * (posX[2] - b.secondX), b.secondY + along * (posY[2] - b.secondY));
-  b.absorbed += FarEndOutflow(n);
+  Real pullX = 0, pullY = 0;
+  FarSpringPull(n, pullX, pullY);
+  b.absorbed += FarEndOutflow(n, pullX, pullY);
   const Real oldPower = b.dampingPower;
-  NoteBoundary(n);
+  NoteBoundary(n, pullX, pullY);
   b.damped += 0.5 * (oldPower + b.dampingPower) * dt;
 }
 

@@ -68,7 +68,7 @@ void RecordPointN(int16_t n) {
 void SetFarEnd() {
   int16_t n = ActiveMassCount();
   RecordPointN(n);
-  if (farEnd == fixedEnd || farEnd == freeEnd) SetReflectingEnd(n);
+  if (FarEndReflects()) SetReflectingEnd(n);
   else SetAbsorbingEnd(n);
 }
 

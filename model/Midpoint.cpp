@@ -13,10 +13,6 @@ PointArray fx0, fy0, fx1, fy1;
 PointArray vxHalf, vyHalf, xHalf, yHalf;
 PointArray inverseMass;
 
-// 1 / m for Newton's a = F / m; a point without positive mass is not
-// accelerated, so a zero mass never divides.
-Real InverseMass(Real mass) { return mass > 0 ? 1 / mass : 0; }
-
 // SpringForces fills the forces of points 2..N and the step sets the
 // accelerations of points 2..N+1; what is left is cleared: the driven end is
 // not accelerated, and the far end feels no spring force.

@@ -52,8 +52,6 @@ void ShapeFromModes(const ModeArray& q, PointArray& y) {
   }
 }
 
-void UpdateModeBasis() {
-  if (!OwnModesCurrent(springConstant, farEnd) || !ownModes.hasShapes) ComputeOwnModes(springConstant, farEnd);
-}
+void UpdateModeBasis() { UpdateOwnModes(springConstant, farEnd); }
 
 void ProjectStringOnModes() { ProjectOnModes(posY, velY); }

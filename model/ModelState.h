@@ -57,6 +57,7 @@ extern RealArray ringX, ringY, ringVX, ringVY;
 
 // Options.
 extern int16_t solutionMethod;  // 1 midpoint ("Euler"), 2 velocity Verlet
+constexpr int16_t midpointMethod = 1, verletMethod = 2;
 extern int16_t plotType;        // 1 energy graph, 2 time dependencies
 extern int16_t atomIndex1, atomIndex2;
 extern int16_t curveType1, curveType2;  // 1 y, 2 vy, 3 ay
@@ -67,6 +68,8 @@ extern int16_t displayEvery;
 // point N). Any other value is taken as absorbing.
 constexpr int16_t absorbingEnd = 1, fixedEnd = 2, freeEnd = 3;
 extern int16_t farEnd;
+// Whether a far end sends a wave back (fixed or free), else it absorbs it.
+inline bool FarEndReflects(int16_t end = farEnd) { return end == fixedEnd || end == freeEnd; }
 
 // Displacement range of the cartoon and the y graph, mm.
 extern Real graphYMax, graphYMin;

@@ -34,8 +34,8 @@ extern OwnModeTable ownModes;
 //   ComputeOwnModes: the frequencies and the mode shapes.
 //   ComputeOwnFrequencies: the frequencies alone, in less than half the time
 //   (hasShapes false, every shape entry 0).
-void ComputeOwnModes(Real k = defaultSpringConstant, int16_t end = fixedEnd);
-void ComputeOwnFrequencies(Real k = defaultSpringConstant, int16_t end = fixedEnd);
+void ComputeOwnModes(Real k, int16_t end);
+void ComputeOwnFrequencies(Real k, int16_t end);
 
 // The frequencies of the current string as ComputeOwnFrequencies gives them,
 // solved only when the table does not already hold this string's (the same

@@ -63,7 +63,7 @@ void WriteJunction() {
 // The first own frequencies, five a line as "n: f". An absorbing end has no
 // standing waves, and a string of one mass no point that moves.
 void WriteOwnFrequencies() {
-  if (farEnd != fixedEnd && farEnd != freeEnd) {
+  if (!FarEndReflects()) {
     templateLines[13] = "\"OWN FREQUENCIES: none, there is no standing wave with an absorbing end\"";
     return;
   }

@@ -26,6 +26,13 @@ void SampleInto(RealArray& trace, int16_t a, int16_t c) {
   }
 }
 
+// Sample from of every trace becomes entry 1, the first point of a new sweep.
+void CarryToFirstEntry(int16_t from) {
+  trace1[1] = trace1[from];
+  trace2[1] = trace2[from];
+  CarryBalanceSamples(from);
+}
+
 }  // namespace
 
 // Appends one sample to each trace. After 201 samples a new sweep starts at
@@ -35,9 +42,7 @@ void RecordSample() {
   if (sampleIndex < 0) sampleIndex = 0;
   sampleIndex = static_cast<int16_t>(sampleIndex + 1);
   if (sampleIndex > sampleLength) {
-    trace1[1] = trace1[sampleLength];
-    trace2[1] = trace2[sampleLength];
-    CarryBalanceSamples(sampleLength);
+    CarryToFirstEntry(sampleLength);
     sampleIndex = 2;
   }
   SampleInto(trace1, atomIndex1, curveType1);
@@ -49,9 +54,7 @@ void RecordSample() {
 // sample so far stays in entry 1, so the curve runs on from the left edge.
 void StartNewSweep() {
   if (sampleIndex < 1 || sampleIndex > sampleLength) return;
-  trace1[1] = trace1[sampleIndex];
-  trace2[1] = trace2[sampleIndex];
-  CarryBalanceSamples(sampleIndex);
+  CarryToFirstEntry(sampleIndex);
   sampleIndex = 1;
 }
 
@@ -67,6 +70,13 @@ Real KineticEnergy(int16_t i) {
 // spring has the length h: K ((L - L0)^2 - (h - L0)^2) / 2, 0 at rest. For a
 // zero-rest-length spring this is K (L^2 - h^2) / 2 = K ((dx - h)(dx + h) + dy^2) / 2,
 // written so that a spring near its straight length loses no digits.
+Real StringEnergyThrough(int16_t lastMoving) {
+  Real e = 0;
+  for (int16_t i = 2; i <= lastMoving; ++i) e += KineticEnergy(i);
+  for (int16_t j = 1; j <= ActiveMassCount(); ++j) e += SpringEnergy(j);
+  return e;
+}
+
 Real SpringEnergy(int16_t i) {
   if (i < 1 || i > ActiveMassCount()) return 0;
   Real dx = posX[i + 1] - posX[i];

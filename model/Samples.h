@@ -9,3 +9,6 @@ void RecordSample();
 void StartNewSweep();
 Real KineticEnergy(int16_t i);
 Real SpringEnergy(int16_t i);
+// The string's energy: the kinetic energy of points 2..lastMoving and the
+// potential energy of every spring.
+Real StringEnergyThrough(int16_t lastMoving);

@@ -24,6 +24,10 @@ inline void SpringPull(int j, Real xa, Real ya, Real xb, Real yb, Real& pullX, R
   pullY = c * dy;
 }
 
+// 1 / m for Newton's a = F / m, as both steps take it: a point without
+// positive mass is not accelerated, so a zero mass never divides.
+inline Real InverseMass(Real mass) { return mass > 0 ? 1 / mass : 0; }
+
 // Spring forces on the free points 2..N for the positions (xs, ys) with the
 // driven end at (0, y1); fx and fy at every other index are left alone.
 void SpringForces(const PointArray& xs, const PointArray& ys, PointArray& fx, PointArray& fy, Real y1);

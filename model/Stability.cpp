@@ -73,13 +73,7 @@ Real EnergyBound() {
   return 2 * root * root + 0.5 * k1 * n * restFloorStretch * restFloorStretch;
 }
 
-Real StringEnergy() {
-  int16_t n = ActiveMassCount();
-  Real e = 0;
-  for (int16_t i = 2; i <= n + 1; ++i) e += KineticEnergy(i);
-  for (int16_t i = 1; i <= n; ++i) e += SpringEnergy(i);
-  return e;
-}
+Real StringEnergy() { return StringEnergyThrough(static_cast<int16_t>(ActiveMassCount() + 1)); }
 
 // With a single mass nothing is integrated (point 2 is the far end), so there
 // is nothing that could become unstable.

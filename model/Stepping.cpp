@@ -8,8 +8,8 @@
 // drive's push for the stability watch, then record point N and set the far
 // end by its kind; last, the step's share of the energy balance.
 void Step() {
-  if (solutionMethod == 1) MidpointStep();
-  else if (solutionMethod == 2) VerletStep();
+  if (solutionMethod == midpointMethod) MidpointStep();
+  else if (solutionMethod == verletMethod) VerletStep();
   AccountDrive();
   SetFarEnd();
   AccountEnergyBalance();

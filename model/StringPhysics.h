@@ -29,4 +29,4 @@ extern StringPhysicsRecord stringPhysics;
 // right half's masses[N+1], and the spring constant k of every spring. A
 // quantity that has no meaning (a mass or k not positive and finite, no
 // spacing) is 0, and so are the junction's ratios when an impedance is.
-void ComputeStringPhysics(Real k = defaultSpringConstant);
+void ComputeStringPhysics(Real k);

@@ -102,7 +102,7 @@ std::string SmallestTimeStepText(Real tCross) {
 }
 
 
-bool Absorbing(int16_t end) { return end != fixedEnd && end != freeEnd; }
+bool Absorbing(int16_t end) { return !FarEndReflects(end); }
 
 // The number of masses the entry gives (checked to be at least 1), cut to 50.
 int16_t MassCountOf(Real massEntry) {

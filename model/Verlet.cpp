@@ -16,8 +16,6 @@ PointArray pullX, pullY;
 int16_t pullsForCount = 0;
 PointArray inverseMass;
 
-Real InverseMass(Real mass) { return mass > 0 ? 1 / mass : 0; }
-
 // The driven end at (0, y1) and every spring's pull on the positions as they are.
 void AllSpringPulls(int16_t n, Real y1) {
   SpringPull(1, 0, y1, posX[2], posY[2], pullX[1], pullY[1]);

@@ -9,7 +9,7 @@
 #include "shell/CommandLine.h"
 
 int WriteOwnFrequencies(std::FILE* out, std::FILE* err) {
-  if (farEnd != fixedEnd && farEnd != freeEnd) {
+  if (!FarEndReflects()) {
     std::fprintf(err, "ventaris: %s: the own frequencies need end=fixed or end=free\n", noStandingWaveText);
     return usageErrorCode;
   }

@@ -29,12 +29,7 @@ void RandomState(unsigned seed) {
 
 // The string's energy as the energy graph sums it: the kinetic energy of the
 // moving points 2..N and the potential energy of every spring.
-Real StringEnergy() {
-  Real e = 0;
-  for (int16_t i = 2; i <= massCount; ++i) e += KineticEnergy(i);
-  for (int16_t i = 1; i <= massCount; ++i) e += SpringEnergy(i);
-  return e;
-}
+Real StringEnergy() { return StringEnergyThrough(massCount); }
 
 Real LargestDisplacement(const PointArray& y) {
   Real largest = 0;

@@ -19,8 +19,6 @@ struct StringData {
 // The data screen's template: N 30, 0.2 kg both halves, 1.5 mm, 2 s, dt 0.02 s.
 constexpr StringData templateData{30, 0.2, 0.2, 1.5, 2.0, 0.02};
 
-// The two solution methods, as the options screen numbers them.
-constexpr int16_t midpointMethod = 1, verletMethod = 2;
 inline const char* MethodName(int16_t method) { return method == verletMethod ? "Verlet" : "midpoint"; }
 
 // Program start, then the data accepted: parameters stored, string derived,

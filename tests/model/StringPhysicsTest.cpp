@@ -31,7 +31,7 @@ TEST(StringPhysics, TemplateString) {
   EXPECT_DOUBLE_EQ(stringPhysics.reflection, 0);
   EXPECT_DOUBLE_EQ(stringPhysics.transmission, 1);
   // The far end's delay is the same crossing time h / v.
-  EXPECT_NEAR(spacing / stringPhysics.right.waveSpeed, CrossingTime(30, 0.2), 1e-15);
+  EXPECT_NEAR(spacing / stringPhysics.right.waveSpeed, CrossingTime(30, 0.2, 1.2), 1e-15);
 }
 
 // N 20 (h = 1 m), 0.3 kg, k 4.8 N/m: T = 4.8 N, mu = 0.3 kg/m, v = 4 m/s,

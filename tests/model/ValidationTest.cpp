@@ -104,7 +104,7 @@ TEST(CheckStringData, NamesTheSmallestUsableTimeStep) {
     Real named = std::strtod(text.c_str(), nullptr);
     EXPECT_TRUE(CheckStringData(30, 0.2, right, 1.5, 2, named).ok) << v.message;
     std::size_t e = text.find('e'), point = text.find('.');
-    Real least = CrossingTime(30, right) / ringMaxLag;
+    Real least = CrossingTime(30, right, defaultSpringConstant) / ringMaxLag;
     bool plainReaches = least > 9e-5 && least <= 99999;  // above 9e-5 s one digit gives 1e-4 = .0001
     EXPECT_EQ(e == std::string::npos, plainReaches) << v.message << " for a bound of " << least << " s";
     Real lastDigit = e != std::string::npos ? std::pow(10.0, std::strtod(text.c_str() + e + 1, nullptr))

@@ -251,7 +251,7 @@ TEST(ExtremeValues, TheCheckAnswersForEveryDecade) {
             massCount = static_cast<int16_t>(std::min(v[1], 50.0));
             rightMass = v[3];
             dt = std::fabs(v[6]);
-            crossingTime = CrossingTime(massCount, rightMass);
+            crossingTime = CrossingTime(massCount, rightMass, springConstant);
             std::string refusal = AbsorbingEndRefusal();
             if (refusal.size() > 80) wrong << refusal << " is too long; ";
           }
