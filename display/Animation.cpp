@@ -107,13 +107,19 @@ void WatchForClicks() {
 
 bool Clicked() { return LeftButtonReleases() > 0; }
 
-// A frame of slow motion that shows the last step again: drawn and flipped as
-// a new one, so that it stands for the time of a frame.
-void HoldFrame() {
+// Draws the string as it stands. Go shows an unstable run on the message line
+// of both pages; Step, which the animation menu follows at once, on the note
+// line that the menu leaves standing.
+void DrawFrame(bool flip) {
+  if (flip) {
+    ReportUnstableMotion();
+  } else {
+    ShowUnstableMotionNote();
+  }
   DrawStringCartoon();
   DrawGraphs();
   SelectViewport(cartoonViewport);
-  FlipPages();
+  if (flip) FlipPages();  // also clears the cartoon on the page drawn next
 }
 
 // After a change of the steps per frame: the time graphs' axes are drawn
@@ -158,19 +164,9 @@ bool ChangeGoSpeed(char key) {
   return true;
 }
 
-// Go shows an unstable run on the message line of both pages; Step, which the
-// animation menu follows at once, on the note line that the menu leaves standing.
 void AnimationFrame(bool flip) {
   AdvanceModel();
-  if (flip) {
-    ReportUnstableMotion();
-  } else {
-    ShowUnstableMotionNote();
-  }
-  DrawStringCartoon();
-  DrawGraphs();
-  SelectViewport(cartoonViewport);
-  if (flip) FlipPages();  // also clears the cartoon on the page drawn next
+  DrawFrame(flip);
 }
 
 void Animate(char startKey) {
@@ -192,7 +188,7 @@ void Animate(char startKey) {
     if (stepping || held == 0) {
       AnimationFrame(!stepping);
     } else {
-      HoldFrame();
+      DrawFrame(true);  // slow motion: the last step again, flipped as a new frame
     }
     held = static_cast<int16_t>((held + 1) % framesPerStep);
     if (KeyPressed()) key = static_cast<char>(ReadKey());  // one character per frame
@@ -205,6 +201,10 @@ void Animate(char startKey) {
   } while (key != stepKey);
   if (stepping) return;  // the frame stays on the visible page 0
   HideMouse();
+  ShowGoStopped();
+}
+
+void ShowGoStopped() {
   // Page 0 shows the final state whichever page held the last frame.
   EndAnimationPages();
   DrawStringCartoon();

@@ -22,6 +22,9 @@ void EndAnimationPages();
 // One displayed frame of Animate: displayEvery steps, a trace sample, the cartoon
 // and the graphs; with flip, the pages are flipped afterwards.
 void AnimationFrame(bool flip);
+// Go's stop, after its last frame: the graph screen on page 0 as the animation
+// menu finds it (the message line blank, an unstable run's note standing).
+void ShowGoStopped();
 // Draws the whole graph screen with the current state on the active page
 // (frame, axes, cartoon and graphs) without advancing the model.
 void ShowGraphScreen();

@@ -221,8 +221,6 @@ void DrawGraphScreen() {
 }
 
 // The time axis lies along the bottom edge, the quantity axis along the left.
-void DrawTimeGraphAxes(int16_t quantity) { DrawTimeScaleAxes(QuantityScale(quantity)); }
-
 void DrawTimeScaleAxes(int16_t q) {
   Real timeTick = 0, quantityTick = 0;
   SelectTimeAxisScale(q, timeTick, quantityTick);
@@ -235,8 +233,11 @@ void DrawTimeScaleAxes(int16_t q) {
 void RelabelTimeAxesOfNewSweep() {
   const int page = ActivePage();
   if (page != 0 && page != 1) return;
+  // The same sweep, worked out again this frame, may differ in its last bits
+  // (one begun by a change of speed is a sum of steps): a millionth of a frame
+  // time apart is the same sweep, whose labels stand.
   const Real start = SweepStart();
-  if (labelledSweep[page] == start) return;
+  if (std::fabs(labelledSweep[page] - start) <= 1e-6 * FrameTime()) return;
   RelabelTimeAxis(timeGraph1Viewport, TimeGraphScale(1));
   RelabelTimeAxis(timeGraph2Viewport, TimeGraphScale(2));
   labelledSweep[page] = start;

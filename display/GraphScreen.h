@@ -38,7 +38,6 @@ constexpr int16_t residualScale = 11;
 
 void SetUpGraphScreen();
 void DrawGraphScreen();
-void DrawTimeGraphAxes(int16_t quantity);
 // The axes of a time graph whose values are on `scale` (x in sample places).
 void DrawTimeScaleAxes(int16_t scale);
 void DrawTimeScaleAxisLines(int16_t scale);
