@@ -57,6 +57,14 @@ void StartStabilityWatch(Real drivenStart) {
   unstable = false;
 }
 
+StabilityWatchRecord StabilityWatch() { return {driveIntegral, largestDrive, unstable}; }
+
+void RestoreStabilityWatch(const StabilityWatchRecord& record) {
+  driveIntegral = record.driveIntegral;
+  largestDrive = record.largestDrive;
+  unstable = record.unstable;
+}
+
 void AccountDrive() {
   Real y1 = std::fabs(posY[1]);
   if (std::isfinite(y1)) {

@@ -21,3 +21,12 @@ Real EnergyBound();
 Real StringEnergy();
 // Whether the run has become unstable; once it has, it stays so until the next run.
 bool MotionUnstable();
+
+// What the watch holds of the run so far, which a run made again from its
+// start (for its numbers) puts back when it is done.
+struct StabilityWatchRecord {
+  Real driveIntegral, largestDrive;
+  bool unstable;
+};
+StabilityWatchRecord StabilityWatch();
+void RestoreStabilityWatch(const StabilityWatchRecord& record);

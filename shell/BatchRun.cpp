@@ -31,6 +31,7 @@
 #include "model/ModeEnergies.h"
 #include "model/ModelState.h"
 #include "model/Pulse.h"
+#include "model/Stability.h"
 #include "model/Stepping.h"
 #include "platform/Backend.h"
 #include "platform/Graphics.h"
@@ -57,7 +58,7 @@ void StepModel() {
 // ---- The run in progress ----
 
 // What running the model again changes: the moving state, the far end's ring,
-// the time and the trace samples.
+// the time, the trace samples and the stability watch.
 struct RunState {
   Real simTime;
   int16_t ringIndex, sampleIndex;
@@ -66,6 +67,7 @@ struct RunState {
   RealArray ringX, ringY, ringVX, ringVY, trace1, trace2;
   EnergyBalanceRecord balance;
   RealArray balanceTraces[balanceTraceCount + 1];
+  StabilityWatchRecord watch;
 };
 RunState savedRun;
 
@@ -85,6 +87,7 @@ void SaveRunState() {
   CopyArray(savedRun.ringVY, ringVY), CopyArray(savedRun.trace1, trace1), CopyArray(savedRun.trace2, trace2);
   savedRun.balance = energyBalance;
   CopyArray(savedRun.balanceTraces, balanceTraces);
+  savedRun.watch = StabilityWatch();
 }
 
 void RestoreRunState() {
@@ -98,6 +101,7 @@ void RestoreRunState() {
   CopyArray(ringVY, savedRun.ringVY), CopyArray(trace1, savedRun.trace1), CopyArray(trace2, savedRun.trace2);
   energyBalance = savedRun.balance;
   CopyArray(balanceTraces, savedRun.balanceTraces);
+  RestoreStabilityWatch(savedRun.watch);
 }
 
 // Whether the run made again stands where the run in progress stood.
@@ -252,10 +256,7 @@ void GoFor(int64_t frames) {
   SetColor(frameColor);
   PrepareAnimationPages(cartoonViewport);
   for (int64_t k = 0; k < frames; ++k) AnimationFrame(true);
-  EndAnimationPages();
-  DrawStringCartoon();
-  DrawGraphs();
-  ShowMessage("");
+  ShowGoStopped();
   SetTextStyle(menuFont, HorizDir, menuCharSize);
   DrawMenuBar(animationMenu);
 }

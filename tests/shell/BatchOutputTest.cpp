@@ -27,6 +27,7 @@
 #include "model/ModelState.h"
 #include "model/Pulse.h"
 #include "model/Samples.h"
+#include "model/Stability.h"
 #include "model/Stepping.h"
 #include "platform/Backend.h"
 #include "platform/Graphics.h"
@@ -34,6 +35,7 @@
 #include "platform/Palette.h"
 #include "shell/BatchOutput.h"
 #include "shell/BatchRun.h"
+#include "shell/KeptSetup.h"
 #include "tests/shell/ProgramRun.h"
 
 namespace {
@@ -343,6 +345,23 @@ TEST_F(BatchOutputs, PngIsTheStretchOfThePageGoLeaves) {
     ASSERT_TRUE(png) << c.what << ": " << what;
     EXPECT_TRUE(SamePicture(*png, StretchOf(page, c.width))) << c.what;
   }
+}
+
+// An unstable run's picture holds the note Go leaves beneath the menu bar.
+TEST_F(BatchOutputs, PngOfAnUnstableRunShowsItsNote) {
+  programStart = ProgramStart{};
+  programStart.setupGiven = true;
+  programStart.setupText = "dt=0.3";
+  RunGoFor({}, 60);
+  programStart = ProgramStart{};
+  ASSERT_TRUE(MotionUnstable()) << "the run is unstable by then";
+  const Page page = VisiblePage();
+  const std::string path = OutputFolder("png-unstable") + "/60.png";
+  ASSERT_EQ(Batch(BatchKind::Png, path, 60 * displayEvery * dt), 0);
+  std::string what;
+  const std::optional<Picture> png = ReadPalettePng(path, what);
+  ASSERT_TRUE(png) << what;
+  EXPECT_TRUE(SamePicture(*png, StretchOf(page, 640)));
 }
 
 // The browser edition has no libpng: its PNG stores the image data
@@ -687,6 +706,25 @@ TEST_F(BatchOutputs, SavedNumbersEndAtThePresentTime) {
   const std::vector<std::string> lines = Lines(FileText("ventaris-1.csv"));
   ASSERT_EQ(lines.size(), 1 + 1 + 4 + 1u) << "header, t = 0, a row a frame, the present";
   EXPECT_TRUE(RowEquals(lines.back(), present));
+}
+
+// The run made again for its numbers leaves the stability watch as it stood:
+// an unstable run stays flagged.
+TEST_F(BatchOutputs, SavingAnUnstableRunKeepsItFlagged) {
+  InFolder here(OutputFolder("save-unstable"));
+  programStart = ProgramStart{};
+  programStart.setupGiven = true;
+  programStart.setupText = "dt=0.3";
+  RunGoFor({}, 60);
+  programStart = ProgramStart{};
+  ASSERT_TRUE(MotionUnstable());
+  const StabilityWatchRecord before = StabilityWatch();
+  std::string message;
+  ASSERT_TRUE(SaveRunFiles(message)) << message;
+  const StabilityWatchRecord after = StabilityWatch();
+  EXPECT_TRUE(after.unstable);
+  EXPECT_EQ(after.driveIntegral, before.driveIntegral);
+  EXPECT_EQ(after.largestDrive, before.largestDrive);
 }
 
 // A run whose state was changed other than by its steps cannot be made again:
