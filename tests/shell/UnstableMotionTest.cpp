@@ -38,6 +38,26 @@ TEST_F(UnstableMotion, ATooLargeTimeStepIsReportedWhileGoRuns) {
   }
 }
 
+// In slow motion (one step every 2 frames, so that every step lands on the
+// same page) the frames that show a step again say it too, on either page.
+TEST_F(UnstableMotion, SlowMotionReportsItOnBothPages) {
+  for (int frames : {20, 21}) {
+    SetUp();
+    ScriptKey('N');
+    ScriptEdits({{6, "1   "}});
+    ScriptKey(enterKey);
+    ScriptEdits({{6, "0.5  "}});
+    ScriptKey(enterKey);
+    ScriptIdle(60);
+    ScriptKey('-');
+    ScriptIdle(frames);
+    ScriptEnd();
+    EXPECT_EQ(Run(), scriptUsedUp);
+    EXPECT_EQ(framesPerStep, 2);
+    EXPECT_TRUE(MessageLineShows(unstableMotionMessage)) << frames << " frames after the key";
+  }
+}
+
 // Runs to 1000 s of model time (display every 1000 steps of 0.02 s: 50
 // frames) that keep their energy: the message line still asks for Escape.
 TEST_F(UnstableMotion, RunsThatKeepTheirEnergyAreNeverReported) {
