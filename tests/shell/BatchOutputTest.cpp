@@ -349,11 +349,8 @@ TEST_F(BatchOutputs, PngIsTheStretchOfThePageGoLeaves) {
 
 // An unstable run's picture holds the note Go leaves beneath the menu bar.
 TEST_F(BatchOutputs, PngOfAnUnstableRunShowsItsNote) {
-  programStart = ProgramStart{};
-  programStart.setupGiven = true;
-  programStart.setupText = "dt=0.3";
+  GiveSetup("dt=0.3");
   RunGoFor({}, 60);
-  programStart = ProgramStart{};
   ASSERT_TRUE(MotionUnstable()) << "the run is unstable by then";
   const Page page = VisiblePage();
   const std::string path = OutputFolder("png-unstable") + "/60.png";
@@ -712,11 +709,8 @@ TEST_F(BatchOutputs, SavedNumbersEndAtThePresentTime) {
 // an unstable run stays flagged.
 TEST_F(BatchOutputs, SavingAnUnstableRunKeepsItFlagged) {
   InFolder here(OutputFolder("save-unstable"));
-  programStart = ProgramStart{};
-  programStart.setupGiven = true;
-  programStart.setupText = "dt=0.3";
+  GiveSetup("dt=0.3");
   RunGoFor({}, 60);
-  programStart = ProgramStart{};
   ASSERT_TRUE(MotionUnstable());
   const StabilityWatchRecord before = StabilityWatch();
   std::string message;

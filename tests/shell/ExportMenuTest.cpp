@@ -20,19 +20,9 @@ namespace {
 
 class ExportMenu : public ProgramRun {
  protected:
-  void SetUp() override {
-    ProgramRun::SetUp();
-    programStart = ProgramStart{};
-  }
-  void TearDown() override {
-    ProgramRun::TearDown();
-    programStart = ProgramStart{};
-  }
-
   // Graphs with the setup; Go stopped at once; Export and then the item.
   static void ScriptExport(const char* setup, unsigned char item) {
-    programStart.setupGiven = true;
-    programStart.setupText = setup;
+    GiveSetup(setup);
     ScriptStart('G');
     ScriptKey(escapeKey);
     ScriptKey('E');

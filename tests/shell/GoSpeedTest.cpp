@@ -16,19 +16,9 @@ namespace {
 
 class GoSpeed : public ProgramRun {
  protected:
-  void SetUp() override {
-    ProgramRun::SetUp();
-    programStart = ProgramStart{};
-  }
-  void TearDown() override {
-    ProgramRun::TearDown();
-    programStart = ProgramStart{};
-  }
-
   // Graphs at once (Go runs), the options screen accepted with `every`.
   void StartGo(const char* every) {
-    programStart.setupGiven = true;
-    programStart.setupText = std::string("every=") + every;
+    GiveSetup(std::string("every=") + every);
     ScriptStart('G');
   }
 };

@@ -35,12 +35,10 @@ class KeptSetup : public ProgramRun {
     savedConfig = old == nullptr ? "" : old;
     hadConfig = old != nullptr;
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    programStart = ProgramStart{};
     programStart.keepSetup = true;
   }
   void TearDown() override {
     ProgramRun::TearDown();
-    programStart = ProgramStart{};
     if (hadConfig) {
       setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
     } else {
@@ -50,9 +48,8 @@ class KeptSetup : public ProgramRun {
 
   // Another program run in the same folders.
   void NextRun() {
-    ProgramRun::SetUp();
     const bool keep = programStart.keepSetup;
-    programStart = ProgramStart{};
+    ProgramRun::SetUp();
     programStart.keepSetup = keep;
   }
 

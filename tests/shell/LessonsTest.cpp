@@ -15,13 +15,7 @@
 
 namespace {
 
-class Lessons : public ProgramRun {
- protected:
-  void SetUp() override {
-    ProgramRun::SetUp();
-    programStart = ProgramStart{};
-  }
-};
+using Lessons = ProgramRun;
 
 // Each lesson's line stands whole on the list (the labels are cut at 80
 // characters), and its setup is one the program takes.

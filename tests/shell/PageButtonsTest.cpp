@@ -23,20 +23,13 @@ class PageButtons : public ProgramRun {
  protected:
   void SetUp() override {
     ProgramRun::SetUp();
-    programStart = ProgramStart{};
-    programStart.setupGiven = true;
-    programStart.setupText = "n=20 end=fixed";
+    GiveSetup("n=20 end=fixed");
     // A folder of each test's own: ctest runs them side by side.
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     folder = fs::path(VENTARIS_TEST_OUTPUT) / ("page-buttons-" + name);
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
-  void TearDown() override {
-    ProgramRun::TearDown();
-    programStart = ProgramStart{};
-  }
-
   // The run in the test's own folder, where the files land.
   int RunInFolder() {
     const fs::path before = fs::current_path();

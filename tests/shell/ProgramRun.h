@@ -12,6 +12,7 @@
 #include "model/ModelState.h"
 #include "platform/Graphics.h"
 #include "platform/headless/Headless.h"
+#include "shell/KeptSetup.h"
 #include "shell/MainProgram.h"
 #include "tests/common/ResetLayers.h"
 #include "toolkit/InputDrawing.h"
@@ -31,12 +32,15 @@ constexpr int black = 0, blue = 1, lightGrey = 7, white = 15;
 class ProgramRun : public ::testing::Test {
  protected:
   // Every layer back to program start; tests with a table of cases call it
-  // again before each case.
+  // again before each case. The program starts with no setup given and keeps
+  // none, as the tests run it.
   void SetUp() override {
     ResetEveryLayer();
+    programStart = ProgramStart{};
   }
 
   void TearDown() override {
+    programStart = ProgramStart{};
     if (HasFailure()) {
       const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
       std::string name = std::string(info->test_suite_name()) + "." + info->name() + ".png";
@@ -45,6 +49,11 @@ class ProgramRun : public ::testing::Test {
   }
 
   static int Run() { return RunHeadless(MainProgram); }
+  // The program's next start is given the setup (as --setup or the page's query).
+  static void GiveSetup(const std::string& text) {
+    programStart.setupGiven = true;
+    programStart.setupText = text;
+  }
 };
 
 // The poll that finds a key reads the mouse in the same pass, and that read takes

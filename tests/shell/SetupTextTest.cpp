@@ -24,20 +24,10 @@ namespace {
 
 class SetupText : public ProgramRun {
  protected:
-  void SetUp() override {
-    ProgramRun::SetUp();
-    programStart = ProgramStart{};
-  }
-  void TearDown() override {
-    ProgramRun::TearDown();
-    programStart = ProgramStart{};
-  }
-
   // The program started with the setup; Quit on the introduction, and the
   // options screen (showing the setup) accepted unchanged.
   int RunWith(const std::string& setup) {
-    programStart.setupGiven = true;
-    programStart.setupText = setup;
+    GiveSetup(setup);
     ScriptStart('Q');
     ScriptEnd();
     return Run();
