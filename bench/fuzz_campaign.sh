@@ -44,7 +44,10 @@ for j in $(seq 0 $((jobs - 1))); do
   run_job "$j" $(( 100000 + j * per_job )) "$per_job" &
   pids+=($!)
 done
-for p in "${pids[@]}"; do wait "$p"; done
+# A driver that died before its first seed ends its job with a failure: it is
+# counted, and the summary below is still printed.
+jobsFailed=0
+for p in "${pids[@]}"; do wait "$p" || jobsFailed=$((jobsFailed + 1)); done
 end=$(date +%s)
 
 logs=("$out"/job-*.log)
@@ -68,6 +71,6 @@ awk '
 events=$(awk '/^runs/ {gsub(",", "", $4); s += $4} END {print s + 0}' "${logs[@]}")
 failed=$(cat "${logs[@]}" | grep -c "^FAIL\|^DIED" || true)
 status=0
-[ "$failed" -eq 0 ] || status=1
-echo "jobs $jobs, events $events, wall $((end - start)) s, failures $failed, status $status"
+[ "$failed" -eq 0 ] && [ "$jobsFailed" -eq 0 ] || status=1
+echo "jobs $jobs ($jobsFailed failed), events $events, wall $((end - start)) s, failures $failed, status $status"
 exit $status

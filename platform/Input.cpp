@@ -163,7 +163,6 @@ void ResetKeyboardMouseState() {
   mouse = MouseRecord{};
   pollCount = 0;
   idleYieldMicros = 1000;
-  ResetPageRequests();
 }
 
 bool KeyPressed() {

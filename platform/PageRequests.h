@@ -11,7 +11,9 @@
 
 enum class PageRequest : uint8_t { CopySetupLink = 1, SaveFiles = 2 };
 
-// Serves one request; it must not wait for input (it runs inside a poll).
+// Serves one request. It runs inside a key poll and must not poll, flip,
+// delay or wait itself: in the browser the stack can be put to sleep only
+// through direct calls, and the server is called through a pointer.
 using PageRequestServer = void (*)(PageRequest request);
 void SetPageRequestServer(PageRequestServer server);  // nullptr: requests are dropped
 
@@ -19,7 +21,7 @@ void SetPageRequestServer(PageRequestServer server);  // nullptr: requests are d
 // key poll adds nothing; a kind the page does not have is ignored.
 void PostPageRequest(int kind);
 // From the key poll: serves what waits, each kind once; a poll made while a
-// request is served serves nothing.
+// request is served (by a server that breaks the rule above) serves nothing.
 void ServePageRequests();
 
 // Whether the program can serve the request now; the backend passes a change on.

@@ -46,6 +46,7 @@ const PlatformBackend& Backend() { return *running; }
 void ResetPlatformState() {
   ResetGraphicsState();
   ResetKeyboardMouseState();
+  ResetPageRequests();
   ResetHeapState();
 }
 

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs what the browser edition and its tests need: Debian's emscripten
-# (offline, no ports), Eigen's headers, what the icon painter that runs at build
-# time needs (SDL2 and libpng headers, as the native tree configures them),
+# (offline, no ports), Eigen's headers, the console font the program's font is
+# made from, what the icon painter that runs at build time needs (the native
+# tree it is built in configures SDL2, libpng and giflib),
 # Debian's Chromium, node and npm when missing, and the tests' pinned npm
 # packages (tests/web/package-lock.json).
 # Safe to run again: only what is missing is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(emscripten chromium zlib1g-dev libeigen3-dev libpng-dev libsdl2-dev build-essential cmake)
+packages=(emscripten chromium zlib1g-dev libeigen3-dev libpng-dev libsdl2-dev libgif-dev console-setup-linux
+  build-essential cmake)
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
 

@@ -9,7 +9,7 @@
 // which the page makes the link, or with the files it saved.
 (function (page) {
   'use strict';
-  var REQUEST = 5, LINK = 1, SAVE = 2;
+  var LINK = 1, SAVE = 2;  // the kinds of request
   var offered = {}, buttons = {};
   var noticeSeconds = 8;
 
@@ -28,7 +28,7 @@
       if (kind === SAVE) Tell('Open the graphs to save their picture and numbers.', noticeSeconds);
       return;
     }
-    page.events.push([REQUEST, kind, 0]);
+    page.request(kind);
   }
 
   page.offerRequest = function (kind, yes) {
@@ -42,9 +42,8 @@
   // ago, well within the time a page may write to the clipboard after one);
   // where it does not, the notice holds the link to copy by hand.
   function CopyLink(setup) {
-    var link = page.linkOf(setup);
-    page.lastLink = link;
-    page.copyText(link).then(function (copied) {
+    var copying = page.copySetupLink(setup), link = page.lastLink;
+    copying.then(function (copied) {
       if (copied) {
         Tell('Setup link copied: ' + link, noticeSeconds);
       } else {

@@ -15,7 +15,7 @@ var ventarisPage = (function () {
     presentCount: 0,       // frames put on the canvas
     firstContentMs: null,  // when the first frame that is not all black was put there
   };
-  var KEY = 1, EXTENDED = 2, MOVE = 3, BUTTONS = 4;
+  var KEY = 1, EXTENDED = 2, MOVE = 3, BUTTONS = 4, REQUEST = 5;
   var canvas = null;
   var buttons = 0;
   var touchPointer = null;  // the finger that holds the left button down
@@ -48,26 +48,23 @@ var ventarisPage = (function () {
     return null;
   }
 
-  // Whether an element is one of the page's own controls (page-around.js): a
-  // control that has the keyboard (a screen reader took it there) keeps its
-  // keys, Escape hands them back to the program.
-  function InControls(element) {
-    return !!(element && element.closest && element.closest('#bar'));
+  // Whether an element lies within what the selector names.
+  function Within(element, selector) {
+    return !!(element && element.closest && element.closest(selector));
   }
-
-  // The page's own controls and its notice take their clicks: a press there
+  // The page's own controls (page-around.js): one that has the keyboard (a
+  // screen reader took it there) keeps its keys, Escape hands them back to the
+  // program. They, the key row and the notice take their clicks: a press there
   // is no click of the program's (it would stop Go, or read a point on the
   // picture's edge under Values).
-  function OnOwnControls(element) {
-    return !!(element && element.closest && element.closest('#bar, #keys, #notice'));
-  }
+  var controls = '#bar', clickedItself = '#bar, #keys, #notice';
 
   // The browser keeps its own shortcuts (reload, close, zoom, full screen, the
   // developer tools, access keys): only keys with a meaning here are taken from
   // it, and Ctrl combinations always go on to the browser.
   function OnKeyDown(e) {
     ResumeAudio();
-    if (InControls(e.target)) {
+    if (Within(e.target, controls)) {
       if (e.key === 'Escape') {
         e.preventDefault();
         page.focusScreen();
@@ -81,10 +78,16 @@ var ventarisPage = (function () {
   }
 
   // A key of the page's own key row, by its KeyboardEvent name, as if typed.
-  page.pressKey = function (key, shift) {
+  page.pressKey = function (key) {
     ResumeAudio();
-    var code = Translate({ key: key, shiftKey: !!shift, ctrlKey: false, altKey: false, metaKey: false });
+    var code = Translate({ key: key, shiftKey: false, ctrlKey: false, altKey: false, metaKey: false });
     if (code !== null && !page.ended) page.events.push([code[0], code[1], 0]);
+  };
+
+  // A press of one of the page's own buttons, for the program to serve
+  // (platform/PageRequests.h numbers the kinds).
+  page.request = function (kind) {
+    if (!page.ended) page.events.push([REQUEST, kind, 0]);
   };
 
   page.focusScreen = function () {
@@ -136,7 +139,7 @@ var ventarisPage = (function () {
   // was lost, and the program must see this press as one.
   function OnMouseButton(e, down) {
     if (!canvas || FromTouch()) return;
-    if (down && OnOwnControls(e.target)) return;
+    if (down && Within(e.target, clickedItself)) return;
     if (down) {
       ResumeAudio();
       window.focus();
@@ -369,12 +372,17 @@ var ventarisPage = (function () {
     return Promise.resolve(false);
   };
 
-  // The link the setup screen shows, handed to the clipboard when the browser allows it.
+  // The page's link with the setup, handed to the clipboard when the browser
+  // allows it; the promise says whether it did. page.lastLink holds the link.
+  page.copySetupLink = function (setup) {
+    page.lastLink = page.linkOf(setup);
+    return page.copyText(page.lastLink);
+  };
+
+  // The link the setup screen shows, copied as well.
   page.setupLink = function (setup) {
-    var link = page.linkOf(setup);
-    page.lastLink = link;
-    page.copyText(link);
-    return link;
+    page.copySetupLink(setup);
+    return page.lastLink;
   };
 
   // Files the program writes into its in-memory folder, offered as downloads.
