@@ -8,15 +8,12 @@ cd "$(dirname "$0")/.."
 jobs=${1:-4}
 out=build/web
 
-# The font converter runs on this machine at build time.
+# The font converter and the painter of the icons (which draws with the
+# program's own code) run on this machine at build time: a native tree builds both.
 mkdir -p "$out/host"
-if [ ! -x "$out/host/font_converter" ] || [ platform/tools/FontConverter.cpp -nt "$out/host/font_converter" ]; then
-  c++ -std=c++20 -O2 -Wall -Wextra -Werror -I. platform/tools/FontConverter.cpp -lz -o "$out/host/font_converter"
-fi
-# So does the painter of the icons, which draws with the program's own code.
 cmake -S . -B "$out/host/native" -DCMAKE_BUILD_TYPE=Release -DVENTARIS_TESTS=OFF -DVENTARIS_BENCH=OFF \
   -DVENTARIS_WERROR=ON >/dev/null
-cmake --build "$out/host/native" -j "$jobs" --target icon_painter >/dev/null
+cmake --build "$out/host/native" -j "$jobs" --target font_converter icon_painter >/dev/null
 
 # Debian's emscripten needs Debian's node modules (acorn) when the node in use
 # is another one; its JavaScript output runs without node's fetch().
@@ -26,7 +23,7 @@ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
   -DVENTARIS_TESTS=OFF -DVENTARIS_BENCH=OFF -DVENTARIS_WERROR=ON \
-  -DVENTARIS_HOST_FONT_CONVERTER="$PWD/$out/host/font_converter" \
+  -DVENTARIS_HOST_FONT_CONVERTER="$PWD/$out/host/native/platform/font_converter" \
   -DVENTARIS_HOST_ICON_PAINTER="$PWD/$out/host/native/packaging/icon_painter" >/dev/null
 cmake --build "$out" -j "$jobs" --target ventaris_site ventaris_single ventaris_offline
 echo "Browser edition: $out/site/index.html and $out/single/ventaris.html"

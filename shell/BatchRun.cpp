@@ -37,6 +37,7 @@
 #include "platform/Graphics.h"
 #include "platform/System.h"
 #include "shell/BatchOutput.h"
+#include "shell/CommandLine.h"
 #include "shell/MainProgram.h"
 #include "toolkit/Menus.h"
 #include "toolkit/Screen.h"
@@ -366,7 +367,7 @@ int RunBatch(const BatchRequest& request) {
   std::string reason;
   if (!RequestMakesSense(request, reason)) {
     std::fprintf(stderr, "ventaris: %s\n", reason.c_str());
-    return 2;
+    return usageErrorCode;
   }
   try {
     switch (request.kind) {

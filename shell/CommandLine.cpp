@@ -118,12 +118,16 @@ std::string Printable(const char* arg) {
   return shown;
 }
 
-// Writes an answer and makes sure it arrived: a full disk or a closed standard
-// output is an error the caller must hear of, as with any tool whose output
-// may be redirected.
 int Answer(std::FILE* out, std::FILE* err, const char* text) {
   errno = 0;
-  const bool written = std::fputs(text, out) >= 0;
+  return FinishAnswer(out, err, std::fputs(text, out) >= 0);
+}
+
+}  // namespace
+
+// A full disk or a closed standard output is an error the caller must hear
+// of, as with any tool whose output may be redirected.
+int FinishAnswer(std::FILE* out, std::FILE* err, bool written) {
   const bool flushed = std::fflush(out) == 0;
   if (written && flushed && std::ferror(out) == 0) return 0;
   const int cause = errno;
@@ -134,8 +138,6 @@ int Answer(std::FILE* out, std::FILE* err, const char* text) {
   }
   return writeErrorCode;
 }
-
-}  // namespace
 
 const char* ProgramVersion() { return VENTARIS_VERSION; }
 

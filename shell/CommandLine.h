@@ -16,3 +16,8 @@ constexpr int writeErrorCode = 1;
 int AnswerCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
 
 const char* ProgramVersion();
+
+// After an answer was written to out (written: every write of it succeeded,
+// errno cleared before the first): 0 when it arrived whole; else
+// "ventaris: write error[: cause]" on err, and writeErrorCode.
+int FinishAnswer(std::FILE* out, std::FILE* err, bool written);

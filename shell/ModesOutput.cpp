@@ -1,7 +1,6 @@
 #include "shell/ModesOutput.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "model/ModelState.h"
 #include "model/OwnFrequencies.h"
@@ -18,8 +17,5 @@ int WriteOwnFrequencies(std::FILE* out, std::FILE* err) {
   bool written = true;
   for (int16_t n = 1; n <= ownModes.count && written; ++n)
     written = std::fprintf(out, "%d %.17g\n", n, ownModes.frequency[n]) > 0;
-  if (std::fflush(out) == 0 && written && std::ferror(out) == 0) return 0;
-  const int cause = errno;
-  std::fprintf(err, "ventaris: write error%s%s\n", cause != 0 ? ": " : "", cause != 0 ? std::strerror(cause) : "");
-  return writeErrorCode;
+  return FinishAnswer(out, err, written);
 }
