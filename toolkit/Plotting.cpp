@@ -3,6 +3,7 @@
 #include "toolkit/Plotting.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <string>
 
@@ -319,18 +320,17 @@ std::string TickLabel(Real value, Real tic, const LabelFormat& format, bool yAxi
   return text.substr(0, std::min(text.size(), tickLabelLimit));
 }
 
-std::string WithLabelPower(std::string_view caption, int16_t power) {
-  std::string text(caption);
-  if (power == 0) return text;
-  text += " x ";
-  if (power == 3) {
-    text += "1000";
-  } else if (power == -3) {
-    text += "0.001";
+PoweredCaption WithLabelPower(std::string_view caption, int16_t power) {
+  PoweredCaption out{};
+  const int length = static_cast<int>(std::min<size_t>(caption.size(), 40));
+  if (power == 0) {
+    std::snprintf(out.text, sizeof out.text, "%.*s", length, caption.data());
+  } else if (power == 3 || power == -3) {
+    std::snprintf(out.text, sizeof out.text, "%.*s x %s", length, caption.data(), power == 3 ? "1000" : "0.001");
   } else {
-    text += "1e" + NumToStr(power, 0, 0);
+    std::snprintf(out.text, sizeof out.text, "%.*s x 1e%d", length, caption.data(), static_cast<int>(power));
   }
-  return text;
+  return out;
 }
 
 void WorldLine(Real x1, Real y1, Real x2, Real y2) {

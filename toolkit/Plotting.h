@@ -51,5 +51,11 @@ LabelFormat ChooseLabelFormat(Real lo, Real hi, Real cross, Real tic, bool yAxis
 // it (x in 3, y in 4 characters; 4 for both when the tick is above 10).
 std::string TickLabel(Real value, Real tic, const LabelFormat& format, bool yAxis);
 // The caption of an axis whose labels are divided by 10^power: "y (mm) x 1000",
-// "x 0.001", "x 1e6", "x 1e-9"; the caption itself for power 0.
-std::string WithLabelPower(std::string_view caption, int16_t power);
+// "x 0.001", "x 1e6", "x 1e-9"; the caption itself for power 0. Kept in fixed
+// storage: a range that grows during Go draws its caption again, and a frame
+// takes nothing from the heap.
+struct PoweredCaption {
+  char text[64];
+  operator std::string_view() const { return text; }
+};
+PoweredCaption WithLabelPower(std::string_view caption, int16_t power);

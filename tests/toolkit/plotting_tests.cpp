@@ -130,11 +130,11 @@ TEST_F(PlottingTest, LabelFormatsShowEveryTickInFull) {
 }
 
 TEST_F(PlottingTest, ALabelPowerIsNamedInTheCaption) {
-  EXPECT_EQ(WithLabelPower("y (mm)", 0), "y (mm)");
-  EXPECT_EQ(WithLabelPower("y (mm)", 3), "y (mm) x 1000");
-  EXPECT_EQ(WithLabelPower("s", -3), "s x 0.001");
-  EXPECT_EQ(WithLabelPower("microjoules", 6), "microjoules x 1e6");
-  EXPECT_EQ(WithLabelPower("vy (mm/s)", -15), "vy (mm/s) x 1e-15");
+  EXPECT_EQ(std::string_view(WithLabelPower("y (mm)", 0)), "y (mm)");
+  EXPECT_EQ(std::string_view(WithLabelPower("y (mm)", 3)), "y (mm) x 1000");
+  EXPECT_EQ(std::string_view(WithLabelPower("s", -3)), "s x 0.001");
+  EXPECT_EQ(std::string_view(WithLabelPower("microjoules", 6)), "microjoules x 1e6");
+  EXPECT_EQ(std::string_view(WithLabelPower("vy (mm/s)", -15)), "vy (mm/s) x 1e-15");
 }
 
 // Large values on both axes: the labels are drawn in thousands, never cut.
