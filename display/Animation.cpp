@@ -39,7 +39,6 @@ int16_t framesPerStep = 1;
 
 namespace {
 
-constexpr int16_t frameColor = 7;
 
 // The widest strip, a half, a third, a quarter ... of the screen, whose image fits
 // into the largest free block; 0 when not even a strip one column wide fits.

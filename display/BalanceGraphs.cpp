@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int16_t frameColor = 7;
 constexpr int16_t workColor = 15;
 constexpr int16_t stringColor = 14;
 constexpr int16_t dampedColor = 9;
@@ -88,7 +87,6 @@ void DrawGraph(int g) {
 }  // namespace
 
 void SetUpBalanceGraphs(Real energyRange) {
-  constexpr Real sampleCount = 200;
   DefineScale(balanceScale, 0, sampleCount, 0, energyRange);
   const Real residualRange = energyRange / 1000;
   DefineScale(residualScale, 0, sampleCount, -residualRange, residualRange);

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr Real sampleCount = 200;    // the time graphs' sample places
-constexpr Real stringLength = 20.0;  // m
 constexpr Real largestSwing = 20;    // amplitudes: a resonance without damping reaches it in minutes
 constexpr Real swingRoom = 1.25;     // the lattice's ripples over the steady swing
 
@@ -50,7 +48,7 @@ void WidenDisplacement(Real swingMm) {
   graphYMin = -range;
   yTick = 2 * step;
   DefineScale(1, 0, sampleCount, graphYMin, graphYMax);
-  DefineScale(cartoonScale, 0, stringLength, graphYMin, graphYMax);
+  DefineScale(cartoonScale, 0, farEndX, graphYMin, graphYMax);
 }
 
 void WidenRate(int16_t scale, Real needed) {
@@ -69,7 +67,7 @@ void WidenEnergy(Real swingM, Real omega) {
   Real range = 0, step = 0;
   if (!Widened(scales[energyScale].yMax, energy, range, step)) return;
   energyTick = step;
-  DefineScale(energyScale, 0, stringLength, 0, range);
+  DefineScale(energyScale, 0, farEndX, 0, range);
 }
 
 }  // namespace

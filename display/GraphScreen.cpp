@@ -31,10 +31,6 @@ AxisTexts scaleUnits[axisTextCount];
 
 namespace {
 
-constexpr Real sampleCount = 200;    // sample places 0..200 across a time graph
-constexpr Real stringLength = 20.0;  // m
-constexpr int16_t frameColor = 7;
-
 void DefineGraphViewports() {
   DefineViewport(timeGraph1Viewport, 0.10, 0.45, 0.50, 0.90);
   DefineViewport(timeGraph2Viewport, 0.55, 0.90, 0.50, 0.90);
@@ -52,8 +48,8 @@ void DefineGraphScales(Real energyRange) {
   DefineScale(1, 0, sampleCount, graphYMin, graphYMax);
   DefineScale(2, 0, sampleCount, -velocityRange, velocityRange);
   DefineScale(3, 0, sampleCount, -accelerationRange, accelerationRange);
-  DefineScale(cartoonScale, 0, stringLength, graphYMin, graphYMax);
-  DefineScale(energyScale, 0, stringLength, 0, energyRange);
+  DefineScale(cartoonScale, 0, farEndX, graphYMin, graphYMax);
+  DefineScale(energyScale, 0, farEndX, 0, energyRange);
 }
 
 void FillAxisTexts() {

@@ -15,6 +15,11 @@ constexpr int16_t axisTextCount = 12;
 extern AxisTexts scaleNames[axisTextCount];  // 1..11
 extern AxisTexts scaleUnits[axisTextCount];  // xName/yName hold xUnit/yUnit
 
+// The colour of the graph screen's frames and axes (light grey).
+constexpr int16_t frameColor = 7;
+// The sample places across a time graph: 0..200, a sweep's 201 samples.
+constexpr Real sampleCount = 200;
+
 // Viewports of the graph screen; scales 1..3 are those of the time graphs' quantities.
 constexpr int16_t timeGraph1Viewport = 1;
 constexpr int16_t timeGraph2Viewport = 2;

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int16_t frameColor = 7;
 constexpr int16_t kineticColor = 14;
 constexpr int16_t potentialColor = 9;
 constexpr int16_t modeColor = 15;

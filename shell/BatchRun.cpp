@@ -197,7 +197,6 @@ int RunBatch(const BatchRequest&) {
 
 namespace {
 
-constexpr int16_t frameColor = 7;
 // A time given in a few decimals names a frame whose own time, a sum of steps,
 // may lie a rounding error later: a millionth of a frame's slack counts it.
 constexpr double frameSlack = 1e-6;
