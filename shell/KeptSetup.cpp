@@ -5,11 +5,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
-#include <filesystem>
 
+#include "shell/BatchOutput.h"
 #include "shell/SetupText.h"
 
 #ifdef __EMSCRIPTEN__
@@ -80,25 +81,26 @@ bool ReadKept(std::string& text) {
   return true;
 }
 
+// Written whole through a temporary file of its own beside it (as the batch
+// outputs are), so that a run that ends midway, or another program keeping
+// its setup at the same time, never leaves half a file.
 void WriteKept(const std::string& text) {
   const std::string path = KeptSetupPath();
   if (path.empty()) return;
-  const std::filesystem::path target(path);
-  const std::filesystem::path temporary = target.string() + ".new";
-  std::error_code error;
-  std::filesystem::create_directories(target.parent_path(), error);
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file << text << '\n';
-    file.close();
-    if (!file) error = std::make_error_code(std::errc::io_error);
+  std::error_code made;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), made);
+  OutputFile file;
+  std::string error;
+  int errorNumber = 0;
+  bool kept = OpenOutput(file, path, error);
+  if (kept) {
+    std::fputs(text.c_str(), file.stream);
+    std::fputc('\n', file.stream);
+    kept = CloseOutput(file, error) && NameOutput(file, path, true, errorNumber);
   }
-  if (!error) std::filesystem::rename(temporary, target, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    if (!keepingFailed) Complain("cannot keep the setup in " + path);
-    keepingFailed = true;
-  }
+  AbandonOutput(file);
+  if (!kept && !keepingFailed) Complain("cannot keep the setup in " + path);
+  keepingFailed = keepingFailed || !kept;
 }
 
 void RefuseGivenSetup(const std::string& reason) { Complain(reason); }
@@ -124,7 +126,7 @@ void ApplyStartSetup() {
   keepingFailed = false;
   std::string reason;
   if (programStart.setupGiven) {
-      if (ApplySetupText(programStart.setupText, reason)) {
+    if (ApplySetupText(programStart.setupText, reason)) {
       KeepSetup();
     } else {
       RefuseGivenSetup(reason);

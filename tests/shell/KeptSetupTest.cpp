@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/DataScreen.h"
 #include "model/ModelState.h"
@@ -94,7 +95,9 @@ TEST_F(KeptSetup, TheNextRunStartsWithTheLastAcceptedSetup) {
   ScriptFiftyMasses();
   ASSERT_EQ(Run(), 0);
   EXPECT_EQ(Kept(), "n=50\n");
-  EXPECT_FALSE(fs::exists(File().string() + ".new")) << "written through a temporary file, renamed";
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(File().parent_path())) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"setup.txt"}) << "written through a temporary file, renamed";
 
   NextRun();
   ScriptQuit();
