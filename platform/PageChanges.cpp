@@ -91,9 +91,18 @@ void CloseBand(PageChanges& changes) {
   band = Band{};
 }
 
-// Widens the band's tiles by the changes of row y, which differs.
-void AddRow(const uint8_t* a, const uint8_t* b, int y) {
-  for (int w = 0; w < rowWords; ++w) {
+// The first word in which rows a and b differ; rowWords when they are equal.
+// Eight pixels at a time, which is also faster than the browser's memcmp.
+int FirstDifferingWord(const uint8_t* a, const uint8_t* b) {
+  int w = 0;
+  while (w < rowWords && Word(a, w) == Word(b, w)) ++w;
+  return w;
+}
+
+// Widens the band's tiles by the changes of row y, which differs from its
+// word `from` on.
+void AddRow(const uint8_t* a, const uint8_t* b, int y, int from) {
+  for (int w = from; w < rowWords; ++w) {
     if (Word(a, w) == Word(b, w)) continue;
     int first = 0, last = 0;
     DifferingBytes(a, b, w, first, last);
@@ -117,10 +126,11 @@ void FindPageChanges(const uint8_t* page, const uint8_t* shown, PageChanges& cha
     if (rows != nullptr && rows[y] == 0) continue;
     const uint8_t* a = page + y * screenWidth;
     const uint8_t* b = shown + y * screenWidth;
-    if (std::memcmp(a, b, screenWidth) == 0) continue;
+    const int first = FirstDifferingWord(a, b);
+    if (first == rowWords) continue;
     if (band.bottom >= band.top && y - band.bottom - 1 > pageChangeGapRows) CloseBand(changes);
     if (band.bottom < band.top) band.top = y;
-    AddRow(a, b, y);
+    AddRow(a, b, y, first);
     band.bottom = y;
   }
   CloseBand(changes);
@@ -134,4 +144,27 @@ void CopyPageChanges(const uint8_t* page, uint8_t* shown, const PageChanges& cha
       std::memcpy(shown + at, page + at, static_cast<size_t>(r.right - r.left + 1));
     }
   }
+}
+
+void FindShownChanges(ShownPicture& shown, int page, bool whole) {
+  if (whole) {
+    shown.changes.count = 1;
+    shown.changes.rects[0] = PageRect{0, 0, screenWidth - 1, screenHeight - 1};
+    return;
+  }
+  const uint8_t* written = PageRowsWritten(page);
+  for (int y = 0; y < screenHeight; ++y) shown.rowsToCompare[y] = written[y] | shown.rowsChanged[page][y];
+  FindPageChanges(PageData(page), shown.indices, shown.changes, shown.rowsToCompare);
+}
+
+void NoteChangesShown(ShownPicture& shown, int page) {
+  const PageChanges& changes = shown.changes;
+  CopyPageChanges(PageData(page), shown.indices, changes);
+  for (int other = 0; other < pageCount; ++other) {
+    if (other == page) continue;
+    for (int i = 0; i < changes.count; ++i)
+      for (int y = changes.rects[i].top; y <= changes.rects[i].bottom; ++y) shown.rowsChanged[other][y] = 1;
+  }
+  std::memset(shown.rowsChanged[page], 0, screenHeight);
+  ForgetPageRowsWritten(page);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Finding what changed between the picture a display shows and the page that
 // is to be shown: rectangles of page pixels that together cover every pixel
-// that differs, few of them, so that a display can send only those. Used by the
-// window backends; pure and allocation-free.
+// that differs, few of them, so that a display can send only those; and the
+// record of what a display shows, which the window and the browser keep alike.
+// Allocation-free.
 #include <cstdint>
 
 #include "platform/Graphics.h"
@@ -40,3 +41,23 @@ void FindPageChanges(const uint8_t* page, const uint8_t* shown, PageChanges& cha
 
 // Copies the rectangles' pixels from page into shown.
 void CopyPageChanges(const uint8_t* page, uint8_t* shown, const PageChanges& changes);
+
+// What a display shows: a copy of the colour indices on it, and per page the
+// rows of that copy changed since the page was last shown (by shows of the
+// other page). A row that neither this nor the page's own drawing changed
+// still equals what the display shows, and is not compared.
+struct ShownPicture {
+  uint8_t indices[screenWidth * screenHeight];
+  uint8_t rowsChanged[pageCount][screenHeight];
+  uint8_t rowsToCompare[screenHeight];
+  PageChanges changes;
+};
+
+// Into shown.changes, what showing page takes: all of it when whole (the
+// display holds nothing that can be relied on), else the rectangles where it
+// differs from what is shown.
+void FindShownChanges(ShownPicture& shown, int page, bool whole);
+// The changes of page are on the display now: they are copied into the
+// record, the other page's rows they touched are to be compared again, and
+// nothing of page is left to compare.
+void NoteChangesShown(ShownPicture& shown, int page);

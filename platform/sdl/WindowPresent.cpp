@@ -7,7 +7,6 @@
 // (a resize, a fullscreen change) or an exposed window gets the whole page.
 #include <SDL.h>
 
-#include <cstring>
 
 #include "platform/Graphics.h"
 #include "platform/PageChanges.h"
@@ -21,13 +20,8 @@ namespace {
 constexpr int maxWindowWidth = maxStretchWidth;
 
 StretchArea stretchArea;
-uint8_t shownPage[screenWidth * screenHeight];  // what the window shows
-// Per page, the rows of shownPage changed since that page was last presented
-// (by presents of the other page). A row that neither this nor the page's own
-// drawing changed is still equal to what the window shows.
-uint8_t shownRowsChanged[pageCount][screenHeight];
-uint8_t rowsToCompare[screenHeight];
-PageChanges changes;
+ShownPicture shown;  // what the window shows
+const PageChanges& changes = shown.changes;
 SDL_Rect updateRects[maxPageRects];
 
 void PlaceArea(int windowWidth, int windowHeight) {
@@ -90,25 +84,6 @@ void StretchPageConverted(SDL_Surface* surface, const uint8_t* indices) {
   SDL_FreeSurface(page);
 }
 
-// The rows where the page may differ from what the window shows.
-void FindChangedRows(int page) {
-  const uint8_t* written = PageRowsWritten(page);
-  for (int y = 0; y < screenHeight; ++y) rowsToCompare[y] = written[y] | shownRowsChanged[page][y];
-}
-
-// What the window shows now came from page: for the other pages the rows
-// sent changed, for this one nothing is left to compare.
-void NoteRowsShown(int page, bool whole) {
-  for (int other = 0; other < pageCount; ++other) {
-    if (other == page) continue;
-    for (int i = 0; i < changes.count; ++i)
-      for (int y = changes.rects[i].top; y <= changes.rects[i].bottom; ++y) shownRowsChanged[other][y] = 1;
-    if (whole) std::memset(shownRowsChanged[other], 1, screenHeight);
-  }
-  std::memset(shownRowsChanged[page], 0, screenHeight);
-  ForgetPageRowsWritten(page);
-}
-
 // The window rectangles that show the changes.
 int UpdateRects() {
   const WindowState& s = windowState;
@@ -144,14 +119,7 @@ void PresentVisualPage() {
   PlaceArea(surface->w, surface->h);
   int page = VisualPage();
   const uint8_t* indices = PageData(page);
-  bool whole = MustPresentWhole(surface);
-  if (whole) {
-    changes.count = 1;
-    changes.rects[0] = PageRect{0, 0, screenWidth - 1, screenHeight - 1};
-  } else {
-    FindChangedRows(page);
-    FindPageChanges(indices, shownPage, changes, rowsToCompare);
-  }
+  FindShownChanges(shown, page, MustPresentWhole(surface));
   if (s.mustClear) PaintBars(surface);
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   if (surface->format->BytesPerPixel == 4) {
@@ -160,8 +128,7 @@ void PresentVisualPage() {
     StretchPageConverted(surface, indices);
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  CopyPageChanges(indices, shownPage, changes);
-  NoteRowsShown(page, whole);
+  NoteChangesShown(shown, page);
   if (s.mustClear) {
     SDL_UpdateWindowSurface(s.window);
   } else if (int n = UpdateRects(); n > 0) {

@@ -5,7 +5,6 @@
 // only those rectangles on the 640 x 350 canvas, which the browser stretches to
 // the 4:3 box. A frame thus costs what changed on the page, not the canvas.
 #include <cstdint>
-#include <cstring>
 
 #include "platform/Graphics.h"
 #include "platform/PageChanges.h"
@@ -16,13 +15,7 @@
 namespace {
 
 uint32_t rgba[screenWidth * screenHeight];
-uint8_t shownPage[screenWidth * screenHeight];  // what the canvas shows
-// Per page, the rows of shownPage changed since that page was last presented
-// (by presents of the other page): a row that neither this nor the page's own
-// drawing changed still equals what the canvas shows.
-uint8_t shownRowsChanged[pageCount][screenHeight];
-uint8_t rowsToCompare[screenHeight];
-PageChanges changes;
+ShownPicture shown;  // what the canvas shows
 int32_t canvasRects[maxPageRects * 4];  // left, top, width, height of each
 
 // ImageData holds bytes R, G, B, A: on this little-endian machine that is
@@ -31,9 +24,18 @@ constexpr uint32_t CanvasColour(uint32_t rgb) {
   return 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
 }
 
-void ConvertRect(const uint8_t* indices, const PageRect& r) {
+struct CanvasPalette {
   uint32_t colour[16];
-  for (int i = 0; i < 16; ++i) colour[i] = CanvasColour(paletteRgb[i]);
+};
+constexpr CanvasPalette MakeCanvasPalette() {
+  CanvasPalette p{};
+  for (int i = 0; i < 16; ++i) p.colour[i] = CanvasColour(paletteRgb[i]);
+  return p;
+}
+constexpr CanvasPalette canvasPalette = MakeCanvasPalette();
+
+void ConvertRect(const uint8_t* indices, const PageRect& r) {
+  const uint32_t* colour = canvasPalette.colour;
   for (int y = r.top; y <= r.bottom; ++y) {
     const uint8_t* from = indices + y * screenWidth;
     uint32_t* to = rgba + y * screenWidth;
@@ -41,56 +43,14 @@ void ConvertRect(const uint8_t* indices, const PageRect& r) {
   }
 }
 
-// Whether two rows of indices are equal, eight pixels at a time: the browser's
-// memcmp goes byte by byte, and most rows an animation rewrites come out as
-// they were.
-static_assert(screenWidth % 8 == 0, "rows are compared in words of eight pixels");
-bool RowsEqual(const uint8_t* a, const uint8_t* b) {
-  for (int x = 0; x < screenWidth; x += 8) {
-    uint64_t u = 0, v = 0;
-    std::memcpy(&u, a + x, 8);
-    std::memcpy(&v, b + x, 8);
-    if (u != v) return false;
-  }
-  return true;
-}
-
-// The rows where the page may differ from what the canvas shows, less those
-// found equal at once.
-void FindChangedRows(int page, const uint8_t* indices) {
-  const uint8_t* written = PageRowsWritten(page);
-  for (int y = 0; y < screenHeight; ++y) {
-    bool candidate = (written[y] | shownRowsChanged[page][y]) != 0;
-    size_t at = static_cast<size_t>(y) * screenWidth;
-    rowsToCompare[y] = candidate && !RowsEqual(indices + at, shownPage + at) ? 1 : 0;
-  }
-}
-
-// What the canvas shows now came from page: for the other page the rows sent
-// changed, for this one nothing is left to compare.
-void NoteRowsShown(int page) {
-  for (int other = 0; other < pageCount; ++other) {
-    if (other == page) continue;
-    for (int i = 0; i < changes.count; ++i)
-      for (int y = changes.rects[i].top; y <= changes.rects[i].bottom; ++y) shownRowsChanged[other][y] = 1;
-  }
-  std::memset(shownRowsChanged[page], 0, screenHeight);
-  ForgetPageRowsWritten(page);
-}
-
 }  // namespace
 
 void PresentWebPage() {
   int page = VisualPage();
   const uint8_t* indices = PageData(page);
-  if (webState.mustPresent) {
-    // A new canvas shows nothing that can be relied on: the whole page.
-    changes.count = 1;
-    changes.rects[0] = PageRect{0, 0, screenWidth - 1, screenHeight - 1};
-  } else {
-    FindChangedRows(page, indices);
-    FindPageChanges(indices, shownPage, changes, rowsToCompare);
-  }
+  // A new canvas shows nothing that can be relied on: the whole page.
+  FindShownChanges(shown, page, webState.mustPresent);
+  const PageChanges& changes = shown.changes;
   for (int i = 0; i < changes.count; ++i) {
     const PageRect& r = changes.rects[i];
     ConvertRect(indices, r);
@@ -101,8 +61,7 @@ void PresentWebPage() {
     out[3] = r.bottom - r.top + 1;
   }
   PresentPixels(rgba, canvasRects, changes.count);
-  CopyPageChanges(indices, shownPage, changes);
-  NoteRowsShown(page);
+  NoteChangesShown(shown, page);
   webState.presentedPage = page;
   webState.presentedVersion = PageVersion(page);
   webState.lastPresent = PageMillis();
