@@ -53,25 +53,25 @@ void HalfKick(int16_t n, bool storeAcceleration) {
   }
 }
 
-// The acceleration at the start of a damped step, F / m - gamma v, kept in
-// accX/accY as the undamped step keeps F / m.
-void StoreDampedAccelerations(int16_t n) {
-  for (int i = 2; i <= n; ++i) {
-    accX[i] = (pullX[i] - pullX[i - 1]) * inverseMass[i] + DampingAcceleration(velX[i]);
-    accY[i] = (pullY[i] - pullY[i - 1]) * inverseMass[i] + DampingAcceleration(velY[i]);
-  }
-}
-
 // The first half of the step: half a kick of the spring forces, preceded by
 // half a step of damping alone, v *= exp(-gamma dt/2), when there is damping.
+// The damped step keeps the acceleration at its start, F / m - gamma v, in
+// accX/accY as the undamped step keeps F / m; one pass over the points.
 void KickIn(int16_t n, bool damped, Real dampingFactor) {
   if (!damped) {
     HalfKick(n, true);
     return;
   }
-  StoreDampedAccelerations(n);
-  DampVelocities(n, dampingFactor);
-  HalfKick(n, false);
+  for (int i = 2; i <= n; ++i) {
+    const Real ax = (pullX[i] - pullX[i - 1]) * inverseMass[i];
+    const Real ay = (pullY[i] - pullY[i - 1]) * inverseMass[i];
+    accX[i] = ax + DampingAcceleration(velX[i]);
+    accY[i] = ay + DampingAcceleration(velY[i]);
+    velX[i] *= dampingFactor;
+    velY[i] *= dampingFactor;
+    velX[i] += ax * dt / 2;
+    velY[i] += ay * dt / 2;
+  }
 }
 
 }  // namespace
