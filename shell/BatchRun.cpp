@@ -328,36 +328,32 @@ int RunGif(const BatchRequest& request) {
   return WriteWhole(request.path, [&request](FILE* stream) { return WriteGif(stream, request); });
 }
 
-bool WriteCsv(FILE* stream, int64_t frames) {
-  WriteCsvHeader(stream);
-  WriteCsvRow(stream);
+// The numbers of a run: the header, a row at t = 0 and one after every frame;
+// the modes' numbers need the modes, worked out once for the string and far
+// end of the run.
+struct CsvRows {
+  void (*header)(FILE*);
+  void (*row)(FILE*);
+  bool needsModes;
+};
+constexpr CsvRows stringRows{WriteCsvHeader, WriteCsvRow, false};
+constexpr CsvRows modeRows{WriteModesCsvHeader, WriteModesCsvRow, true};
+
+bool WriteFrameRows(FILE* stream, int64_t frames, const CsvRows& rows) {
+  rows.header(stream);
+  rows.row(stream);
   for (int64_t k = 0; k < frames; ++k) {
     for (int16_t i = 1; i <= displayEvery; ++i) StepModel();
-    WriteCsvRow(stream);
+    rows.row(stream);
   }
   return std::ferror(stream) == 0;
 }
 
-bool WriteModesCsv(FILE* stream, int64_t frames) {
-  WriteModesCsvHeader(stream);
-  WriteModesCsvRow(stream);
-  for (int64_t k = 0; k < frames; ++k) {
-    for (int16_t i = 1; i <= displayEvery; ++i) StepModel();
-    WriteModesCsvRow(stream);
-  }
-  return std::ferror(stream) == 0;
-}
-
-// The modes are worked out once, for the string and far end of the run.
-int RunModesCsv(const BatchRequest& request) {
+int RunCsv(const BatchRequest& request, const CsvRows& rows) {
   InitialState();
-  UpdateModeBasis();
-  return WriteWhole(request.path, [&request](FILE* stream) { return WriteModesCsv(stream, FramesBy(request.time)); });
-}
-
-int RunCsv(const BatchRequest& request) {
-  InitialState();
-  return WriteWhole(request.path, [&request](FILE* stream) { return WriteCsv(stream, FramesBy(request.time)); });
+  if (rows.needsModes) UpdateModeBasis();
+  return WriteWhole(request.path,
+                    [&](FILE* stream) { return WriteFrameRows(stream, FramesBy(request.time), rows); });
 }
 
 }  // namespace
@@ -372,8 +368,8 @@ int RunBatch(const BatchRequest& request) {
     switch (request.kind) {
       case BatchKind::Png: return RunPng(request);
       case BatchKind::Gif: return RunGif(request);
-      case BatchKind::Csv: return RunCsv(request);
-      case BatchKind::ModesCsv: return RunModesCsv(request);
+      case BatchKind::Csv: return RunCsv(request, stringRows);
+      case BatchKind::ModesCsv: return RunCsv(request, modeRows);
     }
   } catch (const ProgramHalt&) {  // graphics refused, or no memory for Go's pages
     std::fprintf(stderr, "ventaris: the graph screen could not be drawn for '%s'\n", request.path.c_str());
