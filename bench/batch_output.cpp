@@ -11,16 +11,14 @@
 #include "model/DataScreen.h"
 #include "model/ModelState.h"
 #include "shell/BatchRun.h"
+#include "shell/MainProgram.h"
 #include "tests/common/ResetLayers.h"
 
 namespace {
 
 void StartDefaultString(int16_t type) {
   ResetEveryLayer();
-  FillSampleAxis();
-  SetDefaults();
-  BuildDataScreen();
-  AcceptShownStringData();
+  StartStringAndOptions();
   plotType = type;
 }
 

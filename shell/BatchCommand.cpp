@@ -12,6 +12,7 @@
 #include "model/ModelState.h"
 #include "shell/CommandLine.h"
 #include "shell/KeptSetup.h"
+#include "shell/MainProgram.h"
 #include "shell/ModesOutput.h"
 #include "shell/SetupText.h"
 
@@ -178,11 +179,7 @@ int AnswerRunOptions(int argc, const char* const* argv, std::FILE* err, const ch
 // then the setup given over them.
 int RunBatchCommand() {
   programStart.keepSetup = false;
-  FillSampleAxis();
-  SetDefaults();
-  BuildDataScreen();
-  AcceptShownStringData();
-  BuildOptionsTemplate();
+  StartStringAndOptions();
   std::string reason;
   if (!ApplySetupText(programStart.setupText, reason)) {
     std::fprintf(stderr, "ventaris: %s\n", reason.c_str());

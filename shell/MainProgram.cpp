@@ -178,20 +178,24 @@ void BuildExportMenu() {
   FillMenu(exportMenu, captions, 3);
 }
 
-void Initialise() {
+void StartStringAndOptions() {
   FillSampleAxis();
+  SetDefaults();
+  BuildDataScreen();
+  AcceptShownStringData();  // the first run's string is the one New data shows
+  BuildOptionsTemplate();
+}
+
+void Initialise() {
   framesPerStep = 1;  // Go starts at the steps per frame of the options
   viewportFillColor = 0;
-  SetDefaults();
   BuildMainMenu();
   BuildAnimationMenu();
   BuildExportMenu();
   // The builders share one template buffer: each parses before the next writes.
   BuildHelpScreen2();
   BuildHelpScreen1();
-  BuildDataScreen();
-  AcceptShownStringData();  // the first run's string is the one New data shows
-  BuildOptionsTemplate();
+  StartStringAndOptions();
   BuildLessonsScreen();
   ApplyStartSetup();  // the given or the kept setup, into both screens
   ShowIntroduction();

@@ -8,6 +8,9 @@ extern MenuRecord exportMenu;  // under the graphs: Setup, Files, Return
 
 void MainProgram();
 void Initialise();
+// The string and the options the program starts with, as the data and options
+// screens are built: the defaults, the data screen accepted as it shows them.
+void StartStringAndOptions();
 void BuildMainMenu();
 void BuildAnimationMenu();
 void BuildExportMenu();

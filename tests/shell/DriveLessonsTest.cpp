@@ -13,6 +13,7 @@
 #include "model/ModelState.h"
 #include "model/Stepping.h"
 #include "shell/Lessons.h"
+#include "shell/MainProgram.h"
 #include "shell/SetupText.h"
 #include "tests/common/ResetLayers.h"
 
@@ -22,11 +23,7 @@ namespace {
 // lessons screen applies it.
 void StartLesson(const char* name) {
   ResetEveryLayer();
-  FillSampleAxis();
-  SetDefaults();
-  BuildDataScreen();
-  AcceptShownStringData();
-  BuildOptionsTemplate();
+  StartStringAndOptions();
   const Lesson* lesson = nullptr;
   for (int16_t i = 0; i < lessonCount; ++i)
     if (std::strcmp(lessons[i].name, name) == 0) lesson = &lessons[i];
