@@ -87,12 +87,8 @@ void FrameViewportOnBothPages(int16_t vNum) {
   }
 }
 
-// The model time advances before each step.
 void AdvanceModel() {
-  for (int i = 1; i <= displayEvery; ++i) {
-    simTime = simTime + dt;
-    Step();
-  }
+  for (int i = 1; i <= displayEvery; ++i) AdvanceStep();
   RecordSample();
 }
 

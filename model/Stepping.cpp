@@ -14,3 +14,8 @@ void Step() {
   SetFarEnd();
   AccountEnergyBalance();
 }
+
+void AdvanceStep() {
+  simTime = simTime + dt;
+  Step();
+}

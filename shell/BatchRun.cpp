@@ -50,12 +50,6 @@ namespace {
 
 // ---- The run ----
 
-// The model time advances before each step, as in Go.
-void StepModel() {
-  simTime = simTime + dt;
-  Step();
-}
-
 // ---- The run in progress ----
 
 // What running the model again changes: the moving state, the far end's ring,
@@ -121,7 +115,7 @@ bool WriteRunSoFar(FILE* stream, bool& repeated) {
   WriteCsvRow(stream);
   int64_t steps = 0;
   while (simTime < savedRun.simTime && simTime + dt > simTime) {
-    StepModel();
+    AdvanceStep();
     if (++steps % displayEvery == 0) WriteCsvRow(stream);
   }
   if (steps % displayEvery != 0) WriteCsvRow(stream);
@@ -343,7 +337,7 @@ bool WriteFrameRows(FILE* stream, int64_t frames, const CsvRows& rows) {
   rows.header(stream);
   rows.row(stream);
   for (int64_t k = 0; k < frames; ++k) {
-    for (int16_t i = 1; i <= displayEvery; ++i) StepModel();
+    for (int16_t i = 1; i <= displayEvery; ++i) AdvanceStep();
     rows.row(stream);
   }
   return std::ferror(stream) == 0;

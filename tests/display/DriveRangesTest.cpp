@@ -62,8 +62,7 @@ TEST(DriveRanges, HoldTheDrivenSwing) {
     StartDrivenRun(c);
     Real y = 0, vy = 0, energy = 0;
     while (simTime < c.seconds) {
-      simTime += dt;
-      Step();
+      AdvanceStep();
       for (int16_t i = 1; i <= massCount + 1; ++i) {
         y = std::max(y, 1000 * std::fabs(posY[i]));
         vy = std::max(vy, 1000 * std::fabs(velY[i]));
@@ -103,8 +102,7 @@ TEST(DriveRanges, FollowAModeToTheFarEndTheOptionsChoose) {
   EXPECT_EQ(graphYMax, laidOut);
   Real y = 0;
   while (simTime < 300) {
-    simTime += dt;
-    Step();
+    AdvanceStep();
     for (int16_t i = 1; i <= massCount + 1; ++i) y = std::max(y, 1000 * std::fabs(posY[i]));
   }
   EXPECT_LE(y, laidOut);

@@ -78,8 +78,7 @@ TEST_F(GraphReach, StableRunsStayWithinTheRanges) {
           const long steps = std::lround((3 * StringCrossing(d) + 4 * d.durationS) / d.dtS);
           Real largest = 0;
           for (long s = 0; s < steps; ++s) {
-            simTime = simTime + dt;
-            Step();
+            AdvanceStep();
             largest = std::fmax(largest, Largest(q.scale, d.n));
           }
           EXPECT_LE(largest, range) << what << ": amplitude " << d.amplitudeMm << " mm";

@@ -47,10 +47,7 @@ inline void StartDriven(const DrivenString& s, int16_t method) {
 }
 
 // One step as the animation takes it: time first, then the step.
-inline void AdvanceDriven() {
-  simTime += dt;
-  Step();
-}
+inline void AdvanceDriven() { AdvanceStep(); }
 
 inline void RunUntil(Real seconds) {
   while (simTime < seconds - dt / 2) AdvanceDriven();

@@ -39,10 +39,7 @@ inline void StartRun(const StringData& d, int16_t method = midpointMethod) {
 }
 
 // One step as the animation takes it: time first, then the step.
-inline void Advance() {
-  simTime += dt;
-  Step();
-}
+inline void Advance() { AdvanceStep(); }
 
 inline int StepsFor(Real seconds) { return static_cast<int>(seconds / dt + 0.5); }
 

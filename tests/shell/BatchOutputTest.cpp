@@ -441,10 +441,7 @@ TEST_F(BatchOutputs, CsvRowsAreTheModelsStateAfterEveryFrame) {
       InitialState();
       EXPECT_TRUE(RowEquals(lines[1], ModelRow())) << context << ", t = 0";
       for (size_t k = 1; k <= frames; ++k) {
-        for (int i = 0; i < displayEvery; ++i) {
-          simTime = simTime + dt;
-          Step();
-        }
+        for (int i = 0; i < displayEvery; ++i) AdvanceStep();
         ASSERT_TRUE(RowEquals(lines[k + 1], ModelRow())) << context << ", frame " << k;
       }
     }
@@ -475,10 +472,7 @@ TEST_F(BatchOutputs, ModesCsvRowsAreTheModeEnergiesAfterEveryFrame) {
     InitialState();
     for (size_t k = 0; k <= frames; ++k) {
       if (k > 0) {
-        for (int i = 0; i < displayEvery; ++i) {
-          simTime = simTime + dt;
-          Step();
-        }
+        for (int i = 0; i < displayEvery; ++i) AdvanceStep();
       }
       ProjectStringOnModes();
       std::vector<double> row{simTime};
@@ -693,10 +687,7 @@ TEST_F(BatchOutputs, SavedRunFilesTakeTheFirstFreeNames) {
 TEST_F(BatchOutputs, SavedNumbersEndAtThePresentTime) {
   InFolder here(OutputFolder("save-between"));
   RunGoFor({}, 4);
-  for (int i = 0; i < 2; ++i) {
-    simTime = simTime + dt;
-    Step();
-  }
+  for (int i = 0; i < 2; ++i) AdvanceStep();
   const std::vector<double> present = ModelRow();
   std::string message;
   ASSERT_TRUE(SaveRunFiles(message)) << message;

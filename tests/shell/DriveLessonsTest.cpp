@@ -32,10 +32,7 @@ void StartLesson(const char* name) {
   ASSERT_TRUE(ApplySetupText(lesson->setup, reason)) << name << ": " << reason;
 }
 
-void Advance() {
-  simTime += dt;
-  Step();
-}
+void Advance() { AdvanceStep(); }
 
 // The largest |y| of a point from now until `until`, m.
 Real Swing(int16_t point, Real until) {
