@@ -87,6 +87,7 @@ void FrameViewportOnBothPages(int16_t vNum) {
   }
 }
 
+// One frame: its steps, then its sample.
 void AdvanceModel() {
   for (int i = 1; i <= displayEvery; ++i) AdvanceStep();
   RecordSample();

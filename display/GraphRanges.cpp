@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "display/GraphScreen.h"
+#include "model/Guards.h"
 #include "model/ModelState.h"
 
 namespace {
@@ -31,8 +32,6 @@ constexpr Real templateRateRange = 1.0;          // mm/s and mm/s/s
 constexpr Real displacementRoom = 1.25;
 constexpr Real rateRoom = 1.4;
 
-bool UsableLimit(Real v) { return std::isfinite(v) && v > 0; }
-
 Real Log10(Real v) { return std::log(v) / std::log(10.0); }
 Real Pow10(Real v) { return std::exp(v * std::log(10.0)); }
 
@@ -53,7 +52,7 @@ MiddleCrossing CrossTheMiddle() {
   const int16_t n = std::max<int16_t>(ShownMassCount(), 1);
   const Real z1 = std::sqrt(stiffness[1] * FirstMass());
   const Real z2 = std::sqrt(stiffness[n] * LastMass());
-  if (!UsableLimit(z1) || !UsableLimit(z2)) return {};
+  if (!PositiveFinite(z1) || !PositiveFinite(z2)) return {};
   return MiddleCrossing{2 * z1 / (z1 + z2), (z1 - z2) / (z1 + z2)};
 }
 
@@ -88,10 +87,10 @@ Real FirstPointRate() {
 
 // A rate range rounded up, or the template's when the data give none.
 Real RoundedRateRange(Real range) {
-  if (!UsableLimit(range)) return templateRateRange;
+  if (!PositiveFinite(range)) return templateRateRange;
   Real rounded = range;
   const Real step = RoundRangeUp(rounded);
-  return UsableLimit(rounded) && UsableLimit(step) ? rounded : templateRateRange;
+  return PositiveFinite(rounded) && PositiveFinite(step) ? rounded : templateRateRange;
 }
 
 }  // namespace
@@ -100,8 +99,8 @@ Real RoundedRateRange(Real range) {
 // and the far end do to the pulse, with room for ripples.
 void SetUpDisplacementRange() {
   Real a = 1000 * std::fabs(pulseAmplitude) * DisplacementFactor() * displacementRoom;
-  Real step = UsableLimit(a) ? RoundRangeUp(a) : 0;
-  if (!UsableLimit(a) || !UsableLimit(step)) {
+  Real step = PositiveFinite(a) ? RoundRangeUp(a) : 0;
+  if (!PositiveFinite(a) || !PositiveFinite(step)) {
     a = templateDisplacementRange;
     step = templateDisplacementStep;
   }
@@ -117,8 +116,8 @@ Real SetUpEnergyRange() {
   const Real speed = 1000 * pulseAmplitude / pulseDuration;
   Real e = 0.5 * FirstMass() * speed * speed;
   if (LastMass() > FirstMass() && FirstMass() > 0) e *= std::sqrt(LastMass() / FirstMass());
-  Real tick = UsableLimit(e) ? RoundRangeUp(e) : 0;
-  if (!UsableLimit(e) || !UsableLimit(tick)) {
+  Real tick = PositiveFinite(e) ? RoundRangeUp(e) : 0;
+  if (!PositiveFinite(e) || !PositiveFinite(tick)) {
     e = templateEnergyRange;
     tick = templateEnergyTick;
   }
@@ -150,7 +149,7 @@ Real AccelerationRange() {
 // Rounds up to 2, 5 or 10 times a power of ten: f is the part of the decimal
 // logarithm above the power n, compared with log 2 and log 5.
 Real RoundRangeUp(Real& limit) {
-  if (!UsableLimit(limit)) {  // no range to round: the range 1 with its step
+  if (!PositiveFinite(limit)) {  // no range to round: the range 1 with its step
     limit = 1.0;
     return 0.2;
   }

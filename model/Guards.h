@@ -14,6 +14,9 @@ inline int16_t ActiveMassCount() {
   return massCount;
 }
 
+// Whether a mass, a stiffness or a length can be worked with: above 0 and finite.
+inline bool PositiveFinite(Real x) { return x > 0 && std::isfinite(x); }
+
 // Truncation toward zero into int16: NaN gives 0, values beyond the int16
 // range saturate, so no non-finite or huge Real is ever cast directly.
 inline int16_t TruncToInt16(Real x) {

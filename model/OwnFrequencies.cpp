@@ -21,8 +21,6 @@ ModeSolver solver;  // 20 KB of tables: kept here, not on the stack
 ModeVector diagonal, subDiagonal;
 ModeSolver::SubDiagonalType solverSubDiagonal;
 
-bool Usable(Real x) { return x > 0 && std::isfinite(x); }
-
 // Copied from a table kept empty, so no 20 KB temporary lands on the stack.
 const OwnModeTable emptyTable;
 
@@ -81,9 +79,9 @@ void Solve(Real k, int16_t end, bool withShapes) {
   ClearTable();
   int16_t n = ActiveMassCount();
   int16_t count = static_cast<int16_t>(n - 1);
-  if (count < 1 || !Usable(k)) return;
+  if (count < 1 || !PositiveFinite(k)) return;
   for (int16_t i = 2; i <= n; ++i) {
-    if (!Usable(masses[i])) {
+    if (!PositiveFinite(masses[i])) {
       ClearTable();
       return;
     }

@@ -8,8 +8,6 @@ StringPhysicsRecord stringPhysics;
 
 namespace {
 
-bool Usable(Real x) { return x > 0 && std::isfinite(x); }
-
 // Zero-length springs stretched to the spacing h pull with the tension T = k h;
 // each mass m stands for a length h of string, mu = m / h. The long-wave limit
 // of the discrete string is then a continuous one with v = sqrt(T / mu) and
@@ -17,7 +15,7 @@ bool Usable(Real x) { return x > 0 && std::isfinite(x); }
 // angular frequency 2 sqrt(k / m), where neighbours swing against each other.
 HalfPhysics HalfFor(Real m, Real k, Real h) {
   HalfPhysics half;
-  if (!Usable(m) || !Usable(k) || !Usable(h)) return half;
+  if (!PositiveFinite(m) || !PositiveFinite(k) || !PositiveFinite(h)) return half;
   half.pointMass = m;
   half.tension = k * h;
   half.massPerLength = m / h;
@@ -35,8 +33,8 @@ HalfPhysics HalfFor(Real m, Real k, Real h) {
 void ComputeStringPhysics(Real k) {
   int16_t n = ActiveMassCount();
   stringPhysics = StringPhysicsRecord{};
-  stringPhysics.springConstant = Usable(k) ? k : 0;
-  stringPhysics.spacing = Usable(spacing) ? spacing : 0;
+  stringPhysics.springConstant = PositiveFinite(k) ? k : 0;
+  stringPhysics.spacing = PositiveFinite(spacing) ? spacing : 0;
   stringPhysics.left = HalfFor(masses[1], k, spacing);
   stringPhysics.right = HalfFor(masses[n + 1], k, spacing);
   Real z1 = stringPhysics.left.impedance, z2 = stringPhysics.right.impedance;
