@@ -43,14 +43,14 @@ void NoteBoundary(int16_t n, Real farPullX, Real farPullY) {
 // The driven end moves from its old place to its new one while point 2
 // stands at (x2, y2): spring 1's energy K |r2 - r1|^2 / 2 changes by exactly
 // -(T(old) + T(new)) / 2 . (r1' - r1), with T its pull on point 1; that is
-// the work the drive does on the string. The midpoint step sees the driven
-// end at its new place in both its force evaluations, so the end moves before
-// point 2 does: point 2 at the step's start. Verlet's half kicks on either
-// side of a drift use the end's old and its new place, so the end moves
-// halfway through the drift: point 2 halfway between its places, which makes
-// the formula the trapezoid -(T_n + T_n+1) / 2 . (r1' - r1). Each is the
-// method's own: the residual then shrinks as dt^2 (a point 2 taken elsewhere
-// leaves an error of order dt, 2 % of a pulse's work at dt 0.02 s).
+// the work the drive does on the string. Both methods see the driven end
+// move across the step while point 2 moves too: Verlet's half kicks on either
+// side of a drift use the end's old and its new place, and the midpoint step
+// takes the end at the step's start and at its half. So point 2 is taken
+// halfway between its places, which makes the formula the midpoint rule of
+// the drive's power K (r1 - r2) . r1' over the step, exact to dt^3 a step: the
+// residual then shrinks as dt^2 (a point 2 taken at either end of the step
+// leaves an error of order dt).
 Real DriveWork(Real x2, Real y2) {
   const EnergyBalanceRecord& b = energyBalance;
   Real oldX = 0, oldY = 0, newX = 0, newY = 0;
@@ -91,9 +91,8 @@ void StartEnergyBalance() {
 void AccountEnergyBalance() {
   const int16_t n = ActiveMassCount();
   EnergyBalanceRecord& b = energyBalance;
-  // Where point 2 stands when the driven end moves, for each method.
-  const Real along = solutionMethod == verletMethod ? 0.5 : 0.0;
-  b.work += DriveWork(b.secondX + along * (posX[2] - b.secondX), b.secondY + along * (posY[2] - b.secondY));
+  // Point 2 halfway through the step, while the driven end moves.
+  b.work += DriveWork(b.secondX + 0.5 * (posX[2] - b.secondX), b.secondY + 0.5 * (posY[2] - b.secondY));
   Real pullX = 0, pullY = 0;
   FarSpringPull(n, pullX, pullY);
   b.absorbed += FarEndOutflow(n, pullX, pullY);

@@ -60,30 +60,34 @@ void FullStep(int16_t n, bool damped) {
 
 }  // namespace
 
-// Second-order midpoint step of r'' = F(r) / m - gamma r' for points 2..N+1:
-//   a0 = F(r) / m - gamma v,  r_half = r + v dt/2,  v_half = v + a0 dt/2,
-//   v' = v + (F(r_half) / m - gamma v_half) dt,  r' = r + v_half dt.
-// Both force evaluations see the driven end at its place for the step's time
-// (the half-step keeps its stored position, so its velocity is the same too).
+// Second-order midpoint step of r'' = F(r, t) / m - gamma r' for points 2..N+1
+// over the step from t0 = simTime - dt to simTime:
+//   a0 = F(r, t0) / m - gamma v,  r_half = r + v dt/2,  v_half = v + a0 dt/2,
+//   v' = v + (F(r_half, t0 + dt/2) / m - gamma v_half) dt,  r' = r + v_half dt.
+// The driven end is part of the force: the first evaluation sees it where the
+// last step left it, y1(t0), and the second at y1(t0 + dt/2). Taking it at
+// any other time (the step's end, say) integrates a string driven a fraction
+// of a step early, which makes the method first order as soon as the end
+// moves.
 // accX/accY keep a0, the acceleration at the start of the step. Point N+1 feels
 // no force here: it moves on at its velocity, and the far end's rule then sets
 // it. That drift already puts a reflecting end where it belongs at the half
 // step, so it is not placed again: a fixed end rests at (20 m, 0) with no
 // velocity, and a free end starts the step level with point N and with point
 // N's velocity, so its half-step place is point N's height to the last bit.
-// Last, the driven end is stored at its current place, so the next step's
-// velocity of point 1 is the finite difference of the drive over one step.
+// Last, the driven end is stored at its place for simTime, so its velocity is
+// the finite difference of the drive over the step.
 void MidpointStep() {
   int16_t n = ActiveMassCount();
   bool damped = Damped();
   ClearStepArrays(n);
-  Real y1 = MoveDrivenEnd(posX, posY, simTime);
-  SpringForces(posX, posY, fx0, fy0, y1);
+  SpringForces(posX, posY, fx0, fy0, posY[1]);
   HalfStep(n, damped);
-  xHalf[1] = posX[1];
-  yHalf[1] = posY[1];
-  SpringForces(xHalf, yHalf, fx1, fy1, y1);
+  xHalf[1] = 0;
+  yHalf[1] = DriveDisplacement(simTime - dt / 2);
+  SpringForces(xHalf, yHalf, fx1, fy1, yHalf[1]);
   FullStep(n, damped);
+  Real y1 = MoveDrivenEnd(posX, posY, simTime);
   posX[1] = 0;
   posY[1] = y1;
 }

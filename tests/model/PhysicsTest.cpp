@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 #include "tests/model/DrivenFixture.h"
@@ -152,44 +153,63 @@ TEST(Physics, LittleIsLeftAfterThePulseHasLeft) {
 
 namespace {
 
-// The state of points 2..N after `seconds` of model time.
-void RunFor(Real seconds, PointArray& y) {
-  for (int k = StepsFor(seconds); k > 0; --k) Advance();
-  for (int i = 0; i <= pointLast; ++i) y[i] = posY[i];
+// The displacements of points 2..N at each whole second of model time up to
+// 24 s, a whole number of steps at every dt of the order test.
+constexpr int orderSeconds = 24;
+using History = PointArray[orderSeconds + 1];
+void RecordHistory(History& y) {
+  for (int second = 1; second <= orderSeconds; ++second) {
+    for (int k = StepsFor(1); k > 0; --k) Advance();
+    for (int i = 0; i <= pointLast; ++i) y[second][i] = posY[i];
+  }
 }
 
-Real LargestDifference(const PointArray& a, const PointArray& b, int16_t n) {
+// The largest difference over the points and the seconds.
+Real LargestDifference(const History& a, const History& b, int16_t n) {
   Real largest = 0;
-  for (int i = 2; i <= n; ++i) largest = std::max(largest, std::fabs(a[i] - b[i]));
+  for (int second = 1; second <= orderSeconds; ++second)
+    for (int i = 2; i <= n; ++i) largest = std::max(largest, std::fabs(a[second][i] - b[second][i]));
   return largest;
 }
 
+const char* EndName(int16_t end) { return end == fixedEnd ? "fixed" : end == freeEnd ? "free" : "absorbing"; }
+
 }  // namespace
 
-// Both methods approach one motion as dt shrinks: the template pulse at 12 s
-// (the front just short of the far end), against a Verlet run at dt 0.00125
-// (the finest step whose far-end lag still fits the ring). The Verlet step is
-// second order; the midpoint step sees the driven end at the end of each step
-// in both its force evaluations, a drive dt/2 early, so its error falls only
-// as dt. Measured, largest difference over the points / A at dt 0.02, 0.01,
-// 0.005, 0.002: midpoint 4.7e-3 2.3e-3 1.1e-3 4.5e-4; Verlet 8.2e-5 2.0e-5
-// 4.8e-6 5.0e-7.
-TEST(Physics, BothMethodsConvergeToOneMotion) {
-  PointArray reference;
-  StartRun({30, 0.2, 0.2, 1.5, 2.0, 0.00125}, verletMethod);
-  RunFor(12, reference);
-  for (int16_t method : {midpointMethod, verletMethod}) {
-    Real before = 1;
-    for (Real step : {0.02, 0.01, 0.005, 0.002}) {
-      PointArray y;
-      StartRun({30, 0.2, 0.2, 1.5, 2.0, step}, method);
-      RunFor(12, y);
-      Real error = LargestDifference(y, reference, massCount) / pulseAmplitude;
-      std::printf("%s dt %.3f: %.2e of A\n", MethodName(method), step, error);
-      EXPECT_LT(error, before) << MethodName(method) << " dt " << step;
+// Both methods are second order: against a run of the same method at dt
+// 0.00125 s (the finest step whose far-end lag still fits the ring), the
+// largest difference over the points at 24 s (a reflected pulse is back past
+// the middle) falls by at least 3.5 each time dt halves from 0.02 s to
+// 0.005 s (4 for an exact dt^2, a little more as the reference's own error
+// counts less). That holds for the pulse and for the oscillator, whose
+// driven end moves through every step, with each far end: a method that
+// takes the driven end at the wrong time within its step is first order
+// (ratio 2).
+TEST(Physics, BothMethodsAreSecondOrder) {
+  for (int16_t drive : {pulseDrive, oscillatorDrive})
+  for (int16_t method : {midpointMethod, verletMethod})
+  for (int16_t end : {absorbingEnd, fixedEnd, freeEnd}) {
+    SCOPED_TRACE(std::string(MethodName(method)) + ", " + EndName(end) + " end, " +
+                 (drive == pulseDrive ? "pulse" : "oscillator"));
+    DrivenString s;
+    s.drive = drive;
+    s.end = end;
+    s.frequency = 0.2;
+    s.stepS = 0.00125;
+    static History reference, y;
+    StartDriven(s, method);
+    RecordHistory(reference);
+    Real before = 0;
+    for (Real step : {0.02, 0.01, 0.005}) {
+      s.stepS = step;
+      StartDriven(s, method);
+      RecordHistory(y);
+      const Real error = LargestDifference(y, reference, massCount) / pulseAmplitude;
+      if (before > 0) {
+        EXPECT_GE(before / error, 3.5) << "dt " << step << ": " << error << " of A";
+      }
       before = error;
     }
-    EXPECT_LT(before, 1e-3) << MethodName(method) << " at dt 0.002";
   }
 }
 

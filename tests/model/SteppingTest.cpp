@@ -59,17 +59,17 @@ TEST(MidpointStep, DrivenEndFollowsThePulse) {
 }
 
 // accY holds the acceleration at the start of the step: the forces of the
-// positions before it, with the driven end already at the new time.
+// positions before it, with the driven end where the step before left it.
 TEST(MidpointStep, AccelerationIsTheStartOfStepValue) {
   StartRun(templateData);
   while (simTime < 3.0) Advance();
   PointArray y;
   for (int i = 0; i <= pointLast; ++i) y[i] = posY[i];
   Advance();
-  Real y1 = Pulse(pulseAmplitude, pulseDuration, simTime);
-  EXPECT_NEAR(accY[2], (-1.2 * (y[2] - y1) - 1.2 * (y[2] - y[3])) / 0.2, 1e-14);
+  EXPECT_NEAR(accY[2], (-1.2 * (y[2] - y[1]) - 1.2 * (y[2] - y[3])) / 0.2, 1e-14);
   EXPECT_NEAR(accY[9], (-1.2 * (y[9] - y[8]) - 1.2 * (y[9] - y[10])) / 0.2, 1e-14);
   EXPECT_NE(accY[2], 0);
+  EXPECT_NE(y[1], posY[1]) << "the driven end has moved on";
 }
 
 // Under Verlet accX/accY hold the acceleration at the start of the step: the
