@@ -6,7 +6,8 @@
 // PE of spring N, KE of point N+1. A kinetic bar is centred on its point, a
 // potential bar on the middle of its spring; each ends half a bar width right of
 // its centre and starts one pixel right of the bar before, so the bars tile the
-// axis without gaps.
+// axis without gaps. The ends' bars stay empty: the driven end and the far end
+// are the string's boundary and hold none of its energy (Samples.h).
 #include "display/Graphs.h"
 
 #include "display/BalanceGraphs.h"

@@ -13,12 +13,9 @@ namespace {
 
 constexpr Real microjoulesPerJoule = 1e6;
 
-Real DampingPower(int16_t n) {
-  if (!Damped()) return 0;
-  Real sum = 0;
-  for (int i = 2; i <= n; ++i) sum += masses[i] * (velX[i] * velX[i] + velY[i] * velY[i]);
-  return dampingRate * sum;
-}
+// The force -m gamma v takes m gamma v^2 from each point: 2 gamma times the
+// kinetic energy it has.
+Real DampingPower() { return Damped() ? 2 * dampingRate * StringKineticEnergy() : 0; }
 
 // Spring N's pull on point N where the string stands now.
 void FarSpringPull(int16_t n, Real& pullX, Real& pullY) {
@@ -37,7 +34,7 @@ void NoteBoundary(int16_t n, Real farPullX, Real farPullY) {
   b.farY = posY[n + 1];
   b.farPullX = farPullX;
   b.farPullY = farPullY;
-  b.dampingPower = DampingPower(n);
+  b.dampingPower = DampingPower();
 }
 
 // The driven end moves from its old place to its new one while point 2
@@ -63,24 +60,27 @@ Real DriveWork(Real x2, Real y2) {
 // the energy it takes is -integral T_N . dr_{N+1}, spring N's pull on point N
 // against the far end's move, by the trapezoid over the step. A fixed end
 // does not move and a free end's ring moves only across a level spring: both
-// take nothing. pullX, pullY: spring N's pull at the step's end.
+// take nothing. pullX, pullY: spring N's pull at the step's end. A spring of
+// zero rest length carries the motion across the string alone, as the
+// string's energy counts it (Samples.h): the far end's move along the string,
+// the rounding of its place, is no part of it.
 Real FarEndOutflow(int16_t n, Real pullX, Real pullY) {
   const EnergyBalanceRecord& b = energyBalance;
-  return -0.5 * ((b.farPullX + pullX) * (posX[n + 1] - b.farX) + (b.farPullY + pullY) * (posY[n + 1] - b.farY));
+  const Real across = -0.5 * (b.farPullY + pullY) * (posY[n + 1] - b.farY);
+  if (restLength[n] == 0) return across;
+  return across - 0.5 * (b.farPullX + pullX) * (posX[n + 1] - b.farX);
 }
 
 }  // namespace
 
-Real BalanceStringEnergy() { return StringEnergyThrough(ActiveMassCount()); }
-
 Real BalanceResidual() {
   const EnergyBalanceRecord& b = energyBalance;
-  return b.work - (BalanceStringEnergy() - b.startEnergy) - b.damped - b.absorbed;
+  return b.work - (StringEnergy() - b.startEnergy) - b.damped - b.absorbed;
 }
 
 void StartEnergyBalance() {
   energyBalance = EnergyBalanceRecord{};
-  energyBalance.startEnergy = BalanceStringEnergy();
+  energyBalance.startEnergy = StringEnergy();
   const int16_t n = ActiveMassCount();
   Real pullX = 0, pullY = 0;
   FarSpringPull(n, pullX, pullY);
@@ -104,7 +104,7 @@ void AccountEnergyBalance() {
 void SampleEnergyBalance(int16_t index) {
   if (index < 1 || index > sampleLength) return;
   const EnergyBalanceRecord& b = energyBalance;
-  const Real stored = BalanceStringEnergy() - b.startEnergy;
+  const Real stored = StringEnergy() - b.startEnergy;
   balanceTraces[1][index] = b.work * microjoulesPerJoule;
   balanceTraces[2][index] = stored * microjoulesPerJoule;
   balanceTraces[3][index] = b.damped * microjoulesPerJoule;

@@ -4,8 +4,10 @@
 // absorbing far end. Accumulated once per integration step (Step calls
 // AccountEnergyBalance after the far end is set), so that at every moment
 //   residual = work - (string - string at t = 0) - damped - absorbed
-// is the integrator's own error. The string here is the moving points 2..N and
-// the springs 1..N; the driven end and the far end, whose places are given
+// is the integrator's own error. The string is the one whose energy the
+// graphs, the numbers written out and the stability watch show, StringEnergy
+// (Samples.h): the moving points 2..N and the springs 1..N, their motion
+// across the string; the driven end and the far end, whose places are given
 // from outside the string, are its boundary.
 #include <cstdint>
 #include "model/ModelState.h"
@@ -20,13 +22,10 @@ struct EnergyBalanceRecord {
   Real secondX = 0, secondY = 0;   // point 2
   Real farX = 0, farY = 0;         // point N + 1
   Real farPullX = 0, farPullY = 0; // spring N's pull on point N
-  Real dampingPower = 0;           // W, sum of m gamma v^2 over points 2..N
+  Real dampingPower = 0;           // W, 2 gamma times the kinetic energy of points 2..N
 };
 extern EnergyBalanceRecord energyBalance;
 
-// The string's energy now: kinetic of points 2..N and spring energy of springs
-// 1..N (each measured from the straight string), J.
-Real BalanceStringEnergy();
 // work - (string - startEnergy) - damped - absorbed, J.
 Real BalanceResidual();
 

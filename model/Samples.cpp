@@ -58,32 +58,42 @@ void StartNewSweep() {
   sampleIndex = 1;
 }
 
-// Kinetic energy of point i, m (vx^2 + vy^2) / 2; 0 for a point not on the
-// string, and for the ring of a free far end, which has no mass.
-Real KineticEnergy(int16_t i) {
-  if (i < 1 || i > ActiveMassCount() + 1) return 0;
-  if (i == ActiveMassCount() + 1 && farEnd == freeEnd) return 0;
-  return 0.5 * masses[i] * (velX[i] * velX[i] + velY[i] * velY[i]);
-}
+namespace {
 
-// Potential energy of spring i measured from the straight string, where every
-// spring has the length h: K ((L - L0)^2 - (h - L0)^2) / 2, 0 at rest. For a
-// zero-rest-length spring this is K (L^2 - h^2) / 2 = K ((dx - h)(dx + h) + dy^2) / 2,
-// written so that a spring near its straight length loses no digits.
-Real StringEnergyThrough(int16_t lastMoving) {
-  Real e = 0;
-  for (int16_t i = 2; i <= lastMoving; ++i) e += KineticEnergy(i);
-  for (int16_t j = 1; j <= ActiveMassCount(); ++j) e += SpringEnergy(j);
-  return e;
+// Whether spring j (or a spring next to point j) has a rest length, which
+// couples the motion along the string to the motion across.
+bool Coupling(int16_t j) { return j >= 1 && j <= ActiveMassCount() && restLength[j] != 0; }
+
+}  // namespace
+
+Real KineticEnergy(int16_t i) {
+  if (i < 2 || i > ActiveMassCount()) return 0;
+  Real v2 = velY[i] * velY[i];
+  if (Coupling(static_cast<int16_t>(i - 1)) || Coupling(i)) v2 += velX[i] * velX[i];
+  return 0.5 * masses[i] * v2;
 }
 
 Real SpringEnergy(int16_t i) {
   if (i < 1 || i > ActiveMassCount()) return 0;
-  Real dx = posX[i + 1] - posX[i];
   Real dy = posY[i + 1] - posY[i];
+  if (!Coupling(i)) return 0.5 * stiffness[i] * dy * dy;
+  Real dx = posX[i + 1] - posX[i];
   Real h = spacing;
   Real l0 = restLength[i];
-  if (l0 == 0) return 0.5 * stiffness[i] * ((dx - h) * (dx + h) + dy * dy);
   Real length = std::sqrt(dx * dx + dy * dy);
   return 0.5 * stiffness[i] * ((length - l0) * (length - l0) - (h - l0) * (h - l0));
 }
+
+Real StringKineticEnergy() {
+  Real e = 0;
+  for (int16_t i = 2; i <= ActiveMassCount(); ++i) e += KineticEnergy(i);
+  return e;
+}
+
+Real StringPotentialEnergy() {
+  Real e = 0;
+  for (int16_t j = 1; j <= ActiveMassCount(); ++j) e += SpringEnergy(j);
+  return e;
+}
+
+Real StringEnergy() { return StringKineticEnergy() + StringPotentialEnergy(); }

@@ -81,8 +81,6 @@ Real EnergyBound() {
   return 2 * root * root + 0.5 * k1 * n * restFloorStretch * restFloorStretch;
 }
 
-Real StringEnergy() { return StringEnergyThrough(static_cast<int16_t>(ActiveMassCount() + 1)); }
-
 // With a single mass nothing is integrated (point 2 is the far end), so there
 // is nothing that could become unstable.
 bool MotionUnstable() {

@@ -3,6 +3,7 @@
 // energy on the string than the drive can have given it. A numerical method
 // driven beyond its stable time step blows every mode up; the energy bound
 // tells that apart from physics whatever the string and the drive.
+#include "model/Samples.h"
 #include "platform/Types.h"
 
 // The message line's words while an unstable run is animated.
@@ -14,11 +15,9 @@ void StartStabilityWatch(Real drivenStart);
 // After each step: the drive's impulse grows by K1 |y1| dt (y1 where the step
 // put the driven end).
 void AccountDrive();
-// The most energy the free points, the springs and the far end can hold from
-// the drive so far, doubled for the far end's copy of point N (J).
+// The most energy the string (StringEnergy, Samples.h) can hold from the drive
+// so far, doubled for the far end's copy of point N (J).
 Real EnergyBound();
-// The energy of everything but the driven end (J).
-Real StringEnergy();
 // Whether the run has become unstable; once it has, it stays so until the next run.
 bool MotionUnstable();
 

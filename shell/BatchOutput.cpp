@@ -469,13 +469,12 @@ void WriteCsvHeader(FILE* stream) {
 void WriteCsvRow(FILE* stream) {
   char row[rowNumbers * numberRoom];
   const int16_t n = ActiveMassCount();
-  Real kinetic = 0, potential = 0;
-  for (int16_t i = 2; i <= n + 1; ++i) kinetic += KineticEnergy(i);
-  for (int16_t i = 1; i <= n; ++i) potential += SpringEnergy(i);
   char* out = PutNumber(row, simTime, ',');
   for (int16_t i = 1; i <= n + 1; ++i) out = PutNumber(out, 1000 * posY[i], ',');
-  out = PutNumber(out, kinetic, ',');
-  out = PutNumber(out, potential, ',');
+  // The string's energy as the balance counts it, so that from the row alone
+  // work - (ke + pe - the first row's) - damped - absorbed is its residual.
+  out = PutNumber(out, StringKineticEnergy(), ',');
+  out = PutNumber(out, StringPotentialEnergy(), ',');
   out = PutNumber(out, energyBalance.work, ',');
   out = PutNumber(out, energyBalance.damped, ',');
   out = PutNumber(out, energyBalance.absorbed, '\n');

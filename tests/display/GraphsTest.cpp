@@ -32,55 +32,67 @@ class EnergyGraph : public DisplayTest {
   }
 };
 
-// N = 1, spacing 20 m, bar width 10 m: KE of point 1 over 0..5 m, PE of spring 1
-// over 5..15 m, KE of point 2 from 15 m to the right edge (pixels 136 and 407 of
-// a 543-pixel viewport).
+// N = 1, spacing 20 m, bar width 10 m: the places of KE of point 1 over
+// 0..5 m, PE of spring 1 over 5..15 m, KE of point 2 from 15 m to the right
+// edge (pixels 136 and 407 of a 543-pixel viewport). The ends are the
+// string's boundary, with none of its energy, however they move: only the
+// spring's bar shows (the frame's right edge stands in the last column).
 TEST_F(EnergyGraph, BarsOfOneMassTileTheAxis) {
   StillString(1);
   velY[1] = velY[2] = 0.001;
-  posY[2] = 0.01;  // spring 1 longer than the spacing
+  posY[2] = 0.01;  // spring 1 tilted
   DrawGraphs();
   const std::vector<int> row = BarRow();
   ASSERT_EQ(row.size(), 543u);
-  for (int x = 1; x <= 543; ++x) {
-    const int expected = x <= 136 ? 14 : x <= 407 ? 9 : 14;
+  for (int x = 1; x < 543; ++x) {
+    const int expected = x <= 136 ? 0 : x <= 407 ? 9 : 0;
     ASSERT_EQ(row[x - 1], expected) << "column " << x;
   }
 }
 
-// 2N + 1 bars alternate kinetic and potential without a gap from pixel 1 to the
-// right edge.
+// Between the two ends' empty places, 2N - 1 bars alternate potential and
+// kinetic without a gap.
 TEST_F(EnergyGraph, BarsOfFiftyMassesTileWithoutGaps) {
   StillString(50);
   for (int i = 1; i <= 51; ++i) {
     velY[i] = 0.001;
-    posY[i] = (i % 2 == 0) ? 0.01 : 0;  // every spring stretched
+    posY[i] = (i % 2 == 0) ? 0.01 : 0;  // every spring tilted
   }
   DrawGraphs();
-  int runs = 0, last = -1;
-  for (int c : BarRow()) {
-    ASSERT_TRUE(c == 14 || c == 9) << "gap of colour " << c;
-    if (c != last) {
-      EXPECT_EQ(c, runs % 2 == 0 ? 14 : 9);
+  std::vector<int> row = BarRow();
+  row.pop_back();  // the frame's right edge
+  size_t first = 0, last = row.size();
+  while (first < last && row[first] == 0) ++first;
+  while (last > first && row[last - 1] == 0) --last;
+  EXPECT_GT(first, 0u) << "the driven end's place is empty";
+  EXPECT_LT(last, row.size()) << "the far end's place is empty";
+  int runs = 0, previous = -1;
+  for (size_t x = first; x < last; ++x) {
+    const int c = row[x];
+    ASSERT_TRUE(c == 14 || c == 9) << "gap of colour " << c << " at column " << x + 1;
+    if (c != previous) {
+      EXPECT_EQ(c, runs % 2 == 0 ? 9 : 14);
       ++runs;
-      last = c;
+      previous = c;
     }
   }
-  EXPECT_EQ(runs, 101);
+  EXPECT_EQ(runs, 99);
 }
 
+// N = 2: point 2's bar about 10 m (pixel 271).
 TEST_F(EnergyGraph, BarsAreClampedToTheViewport) {
-  StillString(1);
+  StillString(2);
   const ViewportRec& v = viewports[6];
   DrawGraphs();  // all energies zero: no bar, the frame's right edge shows
   const std::vector<int> row = BarRow();
   for (size_t x = 0; x + 1 < row.size(); ++x) ASSERT_EQ(row[x], 0) << "column " << x + 1;
-  velY[1] = 1000;  // far above the range: the bar reaches the top edge
-  posX[2] = 10;    // spring 1 shorter than the spacing: negative energy, no bar
+  velY[2] = 1000;  // far above the range: the bar reaches the top edge
+  restLength[1] = 0.5;
+  posX[2] = 9;  // spring 1 with a rest length, shorter than the spacing: negative energy, no bar
   DrawGraphs();
-  EXPECT_EQ(Pixel(v.left + 50, v.top + 1), 14);
-  EXPECT_EQ(Pixel(v.left + 50, v.top - 1), 0);
-  EXPECT_EQ(Pixel(v.left + 300, v.bottom - 1), 0);
+  EXPECT_EQ(Pixel(v.left + 271, v.top + 1), 14);
+  EXPECT_EQ(Pixel(v.left + 271, v.top - 1), 0);
+  EXPECT_EQ(Pixel(v.left + 136, v.bottom - 1), 0);
 }
 
 TEST_F(EnergyGraph, CaptionInTwoColours) {

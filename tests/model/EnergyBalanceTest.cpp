@@ -96,33 +96,33 @@ Real SumOfModes() {
 }
 
 // After a pulse, with the drive at rest and a reflecting end, the modes hold
-// the string's energy between them, and each keeps its share: the modes of a
-// linear string do not exchange energy. What moves is Verlet's own small
-// error, largest in the highest modes.
+// the string's energy between them, to the rounding, at any amplitude, and
+// each keeps its share: the modes of a linear string do not exchange energy.
+// What moves is Verlet's own small error, largest in the highest modes.
 TEST(ModeEnergies, AfterAPulseEachModeKeepsItsEnergy) {
-  for (int16_t end : {fixedEnd, freeEnd}) {
+  for (int16_t end : {fixedEnd, freeEnd})
+  for (Real amplitude : {1.5e-3, 1e-9, 99.999}) {
+    const std::string context = std::string(EndName(end)) + " end, A " + std::to_string(amplitude) + " m";
     StartBalanceRun(end, verletMethod, 0);
-    // A 15 mm pulse: at 1.5 mm the straight string's rounding (its springs'
-    // lengths differ from h in the last bit, 1e-15 J) is 1e-9 of the energy.
-    pulseAmplitude = 0.015;
+    pulseAmplitude = amplitude;
     InitialState();
     UpdateModeBasis();
     RunFor(30);  // the pulse's tail is below 1e-70 of its height
-    const Real energy = BalanceStringEnergy();
+    const Real energy = StringEnergy();
     ASSERT_GT(energy, 0);
-    EXPECT_NEAR(SumOfModes(), energy, 1e-9 * energy) << EndName(end);
+    EXPECT_NEAR(SumOfModes(), energy, 1e-12 * energy) << context;
     ModeArray start{};
     for (int16_t k = 1; k <= modeEnergies.count; ++k) start[k] = modeEnergies.energy[k];
     Real largestChange = 0;
     for (int s = 0; s < StepsFor(1000); ++s) {
       Advance();
       if (s % 50 != 0) continue;
-      const Real now = BalanceStringEnergy();
-      EXPECT_NEAR(SumOfModes(), now, 1e-9 * now) << EndName(end);
+      const Real now = StringEnergy();
+      EXPECT_NEAR(SumOfModes(), now, 1e-12 * now) << context;
       for (int16_t k = 1; k <= modeEnergies.count; ++k)
         largestChange = std::fmax(largestChange, std::fabs(modeEnergies.energy[k] - start[k]));
     }
-    EXPECT_LE(largestChange, 1e-3 * energy) << EndName(end);
+    EXPECT_LE(largestChange, 1e-3 * energy) << context;
   }
 }
 

@@ -27,10 +27,6 @@ void RandomState(unsigned seed) {
   PlaceFarEnd();
 }
 
-// The string's energy as the energy graph sums it: the kinetic energy of the
-// moving points 2..N and the potential energy of every spring.
-Real StringEnergy() { return StringEnergyThrough(massCount); }
-
 Real LargestDisplacement(const PointArray& y) {
   Real largest = 0;
   for (int i = 2; i <= massCount; ++i) largest = std::fmax(largest, std::fabs(y[i]));

@@ -63,20 +63,50 @@ TEST(Energies, ZeroForTheStraightStringAtRest) {
   }
 }
 
+// The energies of the motion across the string; along it only a spring with a
+// rest length couples the two motions and counts both.
 TEST(Energies, OfAMovingPointAndAStretchedSpring) {
   StartRun({10, 0.2, 0.4, 1.5, 2.0, 0.02});  // h = 2
   velX[8] = 0.01;
   velY[8] = 0.02;
-  EXPECT_DOUBLE_EQ(KineticEnergy(8), 0.5 * 0.4 * (0.01 * 0.01 + 0.02 * 0.02));
-  // Spring 4 tilted by 3 mm: K (L^2 - h^2) / 2 = K dy^2 / 2.
+  EXPECT_DOUBLE_EQ(KineticEnergy(8), 0.5 * 0.4 * 0.02 * 0.02);
+  // Spring 4 tilted by 3 mm: K dy^2 / 2.
   posY[5] = 0.003;
   EXPECT_NEAR(SpringEnergy(4), 0.5 * 1.2 * 0.003 * 0.003, 1e-18);
-  // Spring 6 shortened to 1.5 m: negative, measured from the straight string.
+  // Spring 6 shortened to 1.5 m along the string: the motion along is no part of it.
   posX[7] = posX[6] + 1.5;
-  EXPECT_NEAR(SpringEnergy(6), 0.5 * 1.2 * (1.5 * 1.5 - 4.0), 1e-12);
-  // A spring with a rest length: K ((L - L0)^2 - (h - L0)^2) / 2.
+  EXPECT_EQ(SpringEnergy(6), 0);
+  // A spring with a rest length: K ((L - L0)^2 - (h - L0)^2) / 2, negative when
+  // shorter than in the straight string; its end points' motion along counts.
   restLength[6] = 0.5;
   EXPECT_NEAR(SpringEnergy(6), 0.5 * 1.2 * (1.0 - 1.5 * 1.5), 1e-12);
-  for (int16_t off : {-1, 0, 12, 60}) EXPECT_EQ(KineticEnergy(off), 0) << "point " << off;
+  velX[7] = 0.01;
+  EXPECT_DOUBLE_EQ(KineticEnergy(7), 0.5 * 0.4 * 0.01 * 0.01);
+  // The ends are the string's boundary: they hold none of its energy.
+  velY[1] = velY[11] = 0.02;
+  for (int16_t off : {-1, 0, 1, 11, 12, 60}) EXPECT_EQ(KineticEnergy(off), 0) << "point " << off;
   for (int16_t off : {-1, 0, 11, 60}) EXPECT_EQ(SpringEnergy(off), 0) << "spring " << off;
+  EXPECT_DOUBLE_EQ(StringEnergy(), StringKineticEnergy() + StringPotentialEnergy());
+}
+
+// The motion across the string is linear: its energies over A^2 do not depend
+// on the amplitude, from the smallest the data screen takes to the largest,
+// while the pulse runs along the string and after a fixed end sent it back.
+TEST(Energies, ScaleAsTheSquareOfTheAmplitude) {
+  for (int16_t end : {absorbingEnd, fixedEnd}) {
+    Real kinetic[5] = {}, potential[5] = {};
+    const Real amplitudes[] = {1.5, 1e-6, 1e-3, 1e3, 99999};
+    for (int a = 0; a < 5; ++a) {
+      StartRun({30, 0.2, 0.2, amplitudes[a], 2.0, 0.02});
+      farEnd = end;
+      InitialState();
+      for (int k = StepsFor(end == fixedEnd ? 24 : 8); k > 0; --k) Advance();
+      kinetic[a] = StringKineticEnergy() / (pulseAmplitude * pulseAmplitude);
+      potential[a] = StringPotentialEnergy() / (pulseAmplitude * pulseAmplitude);
+      ASSERT_GT(kinetic[a], 0);
+      ASSERT_GT(potential[a], 0);
+      EXPECT_NEAR(kinetic[a], kinetic[0], 1e-12 * kinetic[0]) << "end " << end << ", " << amplitudes[a] << " mm";
+      EXPECT_NEAR(potential[a], potential[0], 1e-12 * potential[0]) << "end " << end << ", " << amplitudes[a] << " mm";
+    }
+  }
 }

@@ -256,17 +256,14 @@ std::vector<std::string> Split(const std::string& line) {
 }
 
 // The model's present state as the numbers a row holds: t, y1 ... y<N+1> (mm),
-// the kinetic energy of points 2..N+1 and the potential energy of springs 1..N,
-// then the energy balance so far.
+// the string's kinetic energy (points 2..N) and potential energy (springs
+// 1..N), then the energy balance so far.
 std::vector<double> ModelRow() {
   const int16_t n = ActiveMassCount();
   std::vector<double> row{simTime};
   for (int16_t i = 1; i <= n + 1; ++i) row.push_back(1000 * posY[i]);
-  double kinetic = 0, potential = 0;
-  for (int16_t i = 2; i <= n + 1; ++i) kinetic += KineticEnergy(i);
-  for (int16_t i = 1; i <= n; ++i) potential += SpringEnergy(i);
-  row.push_back(kinetic);
-  row.push_back(potential);
+  row.push_back(StringKineticEnergy());
+  row.push_back(StringPotentialEnergy());
   row.push_back(energyBalance.work);
   row.push_back(energyBalance.damped);
   row.push_back(energyBalance.absorbed);
@@ -448,6 +445,92 @@ TEST_F(BatchOutputs, CsvRowsAreTheModelsStateAfterEveryFrame) {
   }
 }
 
+namespace {
+
+// The CSV's columns named in its header, read back as numbers, row by row.
+struct CsvColumns {
+  std::vector<std::string> names;
+  std::vector<std::vector<double>> rows;
+  size_t Column(const std::string& name) const {
+    return static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+  }
+};
+
+CsvColumns ReadCsv(const std::string& path) {
+  CsvColumns csv;
+  const std::vector<std::string> lines = Lines(FileText(path));
+  if (lines.empty()) return csv;
+  csv.names = Split(lines[0]);
+  for (size_t k = 1; k < lines.size(); ++k) {
+    std::vector<double> row;
+    for (const std::string& cell : Split(lines[k])) row.push_back(std::strtod(cell.c_str(), nullptr));
+    csv.rows.push_back(row);
+  }
+  return csv;
+}
+
+// work - (ke + pe - the first row's) - damped - absorbed in every row.
+std::vector<double> CsvResiduals(const CsvColumns& csv) {
+  const size_t ke = csv.Column("ke"), pe = csv.Column("pe"), work = csv.Column("work");
+  const size_t damped = csv.Column("damped"), absorbed = csv.Column("absorbed");
+  std::vector<double> residuals;
+  if (csv.rows.empty()) return residuals;
+  const double start = csv.rows[0][ke] + csv.rows[0][pe];
+  for (const std::vector<double>& r : csv.rows)
+    residuals.push_back(r[work] - (r[ke] + r[pe] - start) - r[damped] - r[absorbed]);
+  return residuals;
+}
+
+}  // namespace
+
+// The energy balance closes from the CSV's own columns: work - (ke + pe - the
+// first row's) - damped - absorbed is, in the last row, the balance's own
+// residual, and the largest over the rows falls by at least 3.5 each time dt
+// halves (0.02, 0.01, 0.005 s), as a second-order method's error does: for
+// the pulse with each far end, the oscillator into the absorbing end, both
+// methods, with and without damping (each of work, damping and outflow is
+// taken by a rule of the second order; one of the first, a rectangle where
+// a trapezoid belongs, leaves a ratio of 2).
+TEST_F(BatchOutputs, CsvEnergyBalanceClosesFromItsColumns) {
+  constexpr double to = 30.0;  // a reflected pulse is back at the driven end
+  const std::string folder = OutputFolder("csv-balance");
+  struct Case {
+    int16_t end, drive;
+  } cases[] = {{absorbingEnd, pulseDrive}, {fixedEnd, pulseDrive}, {freeEnd, pulseDrive}, {absorbingEnd, oscillatorDrive}};
+  for (const Case& c : cases)
+  for (int16_t method : {midpointMethod, verletMethod})
+  for (Real gamma : {0.0, 0.05}) {
+    const std::string context = "far end " + std::to_string(c.end) + ", drive " + std::to_string(c.drive) +
+                                ", method " + std::to_string(method) + ", gamma " + std::to_string(gamma);
+    double before = 0;
+    for (Real step : {0.02, 0.01, 0.005}) {
+      SetUp();
+      StartDefaultString();
+      farEnd = c.end;
+      driveKind = c.drive;
+      driveFrequency = 0.2;
+      solutionMethod = method;
+      dampingRate = gamma;
+      dt = step;
+      displayEvery = 5;
+      const std::string path = folder + "/run.csv";
+      ASSERT_EQ(Batch(BatchKind::Csv, path, to), 0) << context;
+      const CsvColumns csv = ReadCsv(path);
+      ASSERT_GT(csv.rows.size(), 100u) << context;
+      const std::vector<double> residuals = CsvResiduals(csv);
+      const double work = csv.rows.back()[csv.Column("work")];
+      ASSERT_GT(work, 0) << context;
+      EXPECT_NEAR(residuals.back(), BalanceResidual(), 1e-15 * work) << context << ", dt " << step;
+      double largest = 0;
+      for (double r : residuals) largest = std::max(largest, std::fabs(r));
+      if (before > 0) {
+        EXPECT_GE(before / largest, 3.5) << context << ", dt " << step << ": " << largest / work << " of the work";
+      }
+      before = largest;
+    }
+  }
+}
+
 // The modes' numbers: a header t, e1 ... e<N-1>, a row at t = 0 and one a
 // frame, each the model's state projected on its own modes; with a fixed or
 // free end, once the pulse has passed the driven end, a row's energies add up
@@ -480,7 +563,7 @@ TEST_F(BatchOutputs, ModesCsvRowsAreTheModeEnergiesAfterEveryFrame) {
       ASSERT_TRUE(RowEquals(lines[k + 1], row)) << context << ", frame " << k;
     }
     if (end != absorbingEnd) {
-      const Real energy = BalanceStringEnergy();
+      const Real energy = StringEnergy();
       EXPECT_NEAR(modeEnergies.total, energy, 1e-6 * energy) << context << ": the modes hold the string's energy";
     }
   }
