@@ -35,7 +35,6 @@ inline void StartDampedRun(int16_t n, int16_t method = 1) {
 }
 
 inline void AdvanceDriven() {
-  simTime += dt;
-  if (simTime > 8.0) InitialState();
-  Step();
+  if (simTime + dt > 8.0) InitialState();
+  AdvanceStep();
 }

@@ -43,11 +43,13 @@ constexpr FieldRange fieldRanges[optionsFieldCount + 1] = {
 };
 
 // An absorbing end reads the ring one crossing time back, which the current
-// string's time step may not reach: the message for it, or "".
+// string's time step may not reach, and the midpoint step takes a damping only
+// up to its limit for the time step: the message for it, or "".
 std::string FieldRefusal(int16_t k, int32_t value) {
   std::string refusal = OptionRangeRefusal(k, value);
   if (!refusal.empty()) return refusal;
   if (k == farEndField && value == absorbingEnd) return AbsorbingEndRefusal();
+  if (k == methodField && value == midpointMethod) return MidpointDampingRefusal();
   return "";
 }
 

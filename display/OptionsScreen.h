@@ -15,6 +15,7 @@ void RunOptionsScreen();
 // 7 solution method, 8 far end.
 constexpr int16_t optionsFieldCount = 8;
 constexpr int16_t displayEveryField = 6;
+constexpr int16_t methodField = 7;
 constexpr int16_t farEndField = 8;
 // Field values as the screen reads them (rounded), indexed by field; entry 0 unused.
 using OptionValues = int32_t[optionsFieldCount + 1];

@@ -63,7 +63,7 @@ int16_t RefusedField(const DataEntries& entries) {
 }
 
 // The number of masses field shows the number the run uses when that is not
-// what was typed (above 50 cut to 50, a fraction truncated), so the screen,
+// what was typed (above 50 cut to 50, or written otherwise: "9."), so the screen,
 // when next opened, tells the string as it is. The field keeps its width.
 void ShowMassCountInUse(Real typed) {
   if (typed == massCount) return;
@@ -101,7 +101,7 @@ void StoreEntries(const DataEntries& entries) {
   const Real* e = entries.entry;
   leftMass = e[leftMassField];
   rightMass = e[rightMassField];
-  dt = std::fabs(e[timeStepField]);
+  dt = e[timeStepField];
   pulseAmplitude = e[amplitudeField] / 1000.0;
   pulseDuration = e[durationField];
   massCount = ClampInt16(TruncToInt(e[massCountField]));

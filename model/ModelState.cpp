@@ -22,6 +22,7 @@ Real crossingTime = 0;
 PointArray posX = {}, posY = {}, velX = {}, velY = {}, accX = {}, accY = {};
 PointArray masses = {}, stiffness = {}, restLength = {};
 
+int64_t stepCount = 0;
 Real simTime = 0;
 int16_t ringIndex = 0;
 int16_t sampleIndex = 0;
@@ -86,6 +87,7 @@ void ResetModelState() {
   driveFrequency = springConstant = dampingRate = 0;
   for (PointArray* a : {&posX, &posY, &velX, &velY, &accX, &accY, &masses, &stiffness, &restLength})
     ClearPointArray(*a);
+  stepCount = 0;
   simTime = 0;
   ringIndex = sampleIndex = 0;
   pulseEnded = false;

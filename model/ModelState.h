@@ -45,7 +45,10 @@ constexpr Real defaultSpringConstant = 1.2;
 extern PointArray posX, posY, velX, velY, accX, accY;
 extern PointArray masses, stiffness, restLength;
 
-// Time and counters.
+// Time and counters. The time is the number of steps since the run's start
+// times dt, worked out afresh each step, so that it never gathers the
+// rounding of a sum (after 5000 steps of 0.02 s it is 100, not 99.99999999999859).
+extern int64_t stepCount;
 extern Real simTime;
 extern int16_t ringIndex;
 extern int16_t sampleIndex;

@@ -27,6 +27,7 @@ void InitialState() {
   Real drivenStart = StartDrive();
   StraightStringAtRest();
   sampleIndex = 0;
+  stepCount = 0;
   simTime = 0;
   StartFarEnd();
   ForgetStoredForces();

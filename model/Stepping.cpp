@@ -16,6 +16,7 @@ void Step() {
 }
 
 void AdvanceStep() {
-  simTime = simTime + dt;
+  ++stepCount;
+  simTime = static_cast<Real>(stepCount) * dt;
   Step();
 }

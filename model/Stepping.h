@@ -9,6 +9,7 @@
 #include "model/Verlet.h"
 
 void Step();
-// The model time moves on by dt, then the step: the drive places the driven
-// end for the time the step ends at. How Go and every run made again advance.
+// The model time moves on by one step (the step count times dt), then the
+// step: the drive places the driven end for the time the step ends at. How Go
+// and every run made again advance.
 void AdvanceStep();

@@ -15,6 +15,17 @@ namespace {
 
 StringDataVerdict Refuse(int16_t field, const char* message) { return {false, field, message}; }
 
+// A limit written with at most four significant digits, rounded down so that
+// the number named is itself accepted (1 / 0.02 s gives "50", not "49.99").
+std::string NumberAtMost(Real limit) {
+  if (!PositiveFinite(limit)) return "0";
+  const Real unit = std::pow(10.0, std::floor(std::log10(limit)) - 3);
+  const Real rounded = std::floor(limit / unit * (1 + 1e-12)) * unit;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4g", rounded);
+  return text;
+}
+
 // Whether a time step lets the far end's lag of tCross fit in the ring.
 bool LagFits(Real tCross, Real step) { return tCross / step <= ringMaxLag; }
 
@@ -104,6 +115,8 @@ std::string SmallestTimeStepText(Real tCross) {
 
 bool Absorbing(int16_t end) { return !FarEndReflects(end); }
 
+bool WholeNumber(Real x) { return std::isfinite(x) && x == std::floor(x); }
+
 // The number of masses the entry gives (checked to be at least 1), cut to 50.
 int16_t MassCountOf(Real massEntry) {
   int16_t n = TruncToInt16(massEntry);
@@ -111,7 +124,9 @@ int16_t MassCountOf(Real massEntry) {
 }
 
 // The string's own entries, fields 1 to 6, but for the lag of an absorbing end.
-// The number of masses is cut to 50 without a message, as the screen does. An
+// The number of masses is a whole number; above 50 it is cut to 50, as the
+// screen does (and shows). A negative time step is refused as a negative
+// amplitude is: a run goes forward in time. An
 // amplitude of 0 is a string at rest; a negative amplitude (the pulse would be
 // silenced at once) and a negative duration (only the decaying tail of a bell
 // centred before the start) would give a string that never moves as the pulse
@@ -119,6 +134,7 @@ int16_t MassCountOf(Real massEntry) {
 StringDataVerdict CheckStringFields(const DataEntryValues& e) {
   if (!std::isfinite(e[massCountField]) || TruncToInt16(e[massCountField]) < 1)
     return Refuse(massCountField, "Number of masses must be from 1 to 50");
+  if (!WholeNumber(e[massCountField])) return Refuse(massCountField, "Number of masses must be a whole number");
   if (!std::isfinite(e[leftMassField]) || !(e[leftMassField] > 0))
     return Refuse(leftMassField, "Mass of the left half must be a number above 0 kg");
   if (!std::isfinite(e[rightMassField]) || !(e[rightMassField] > 0))
@@ -127,12 +143,9 @@ StringDataVerdict CheckStringFields(const DataEntryValues& e) {
     return Refuse(amplitudeField, "Amplitude must be a number of mm, 0 or above");
   if (!std::isfinite(e[durationField]) || !(e[durationField] > 0))
     return Refuse(durationField, "Pulse duration must be a number above 0 s");
-  Real step = std::fabs(e[timeStepField]);
-  if (!std::isfinite(step) || step == 0) return Refuse(timeStepField, "Time step must be a number other than 0 s");
+  if (!PositiveFinite(e[timeStepField])) return Refuse(timeStepField, "Time step must be a number above 0 s");
   return {};
 }
-
-bool WholeNumber(Real x) { return std::isfinite(x) && x == std::floor(x); }
 
 // The drive's kind is a code; the oscillator's frequency counts only when no
 // mode sets it; a mode is one of the N - 1 standing waves of the moving points,
@@ -164,11 +177,31 @@ StringDataVerdict CheckDriveFields(const DataEntryValues& e) {
   return {};
 }
 
+// What the time step can follow: the string's fastest swing and, for the
+// midpoint step, the damping.
+StringDataVerdict CheckStepLimits(const DataEntryValues& e) {
+  const Real step = e[timeStepField];
+  const Real largestK = LargestSpringConstant(std::fmin(e[leftMassField], e[rightMassField]), step);
+  if (e[springField] > largestK) {
+    StringDataVerdict verdict{false, springField, ""};
+    verdict.message = "The time step cannot follow so stiff a string: K must be at most " +
+                      NumberAtMost(largestK) + " N/m";
+    return verdict;
+  }
+  if (solutionMethod == midpointMethod && e[dampingField] > LargestMidpointDamping(step)) {
+    StringDataVerdict verdict{false, dampingField, ""};
+    verdict.message = "For this time step the damping must be at most " + NumberAtMost(LargestMidpointDamping(step)) +
+                      " 1/s (or use Verlet)";
+    return verdict;
+  }
+  return {};
+}
+
 // Only an absorbing far end reads point N's past from the ring, one crossing
 // time sqrt(m / K) late.
 StringDataVerdict CheckFarEndLag(const DataEntryValues& e) {
   if (!Absorbing(farEnd)) return {};
-  Real step = std::fabs(e[timeStepField]);
+  Real step = e[timeStepField];
   Real tCross = CrossingTime(MassCountOf(e[massCountField]), e[rightMassField], e[springField]);
   if (LagFits(tCross, step)) return {};
   StringDataVerdict verdict{false, timeStepField, ""};
@@ -184,6 +217,19 @@ std::string ShortNumber(Real x) {
 
 }  // namespace
 
+Real LargestSpringConstant(Real lightestMass, Real step) {
+  const Real halfTurn = std::numbers::pi / (2 * step);
+  return lightestMass * halfTurn * halfTurn;
+}
+
+Real LargestMidpointDamping(Real step) { return (1 + 1e-12) / step; }
+
+std::string MidpointDampingRefusal() {
+  if (!(dampingRate > LargestMidpointDamping(dt))) return "";
+  return "The midpoint step takes a damping of at most " + NumberAtMost(LargestMidpointDamping(dt)) +
+         " 1/s at this time step (New data)";
+}
+
 std::string AbsorbingEndRefusal() {
   if (driveMode > 0) return std::string(noStandingWaveText) + ": set mode 0 (New data)";
   if (dt == 0 || LagFits(crossingTime, dt)) return "";
@@ -194,6 +240,7 @@ StringDataVerdict CheckDataEntries(const DataEntryValues& entries) {
   StringDataVerdict verdict = CheckStringFields(entries);
   if (verdict.ok) verdict = CheckDriveFields(entries);
   if (verdict.ok) verdict = CheckFarEndLag(entries);
+  if (verdict.ok) verdict = CheckStepLimits(entries);
   return verdict;
 }
 

@@ -36,15 +36,34 @@ extern const char* const noStandingWaveText;  // "There is no standing wave with
 // small for the delay ring, or "" when it is usable.
 std::string AbsorbingEndRefusal();
 
+// The stiffest spring constant a time step can follow on masses of at least
+// lightestMass: the string's fastest swing, at the angular frequency
+// 2 sqrt(K / m), turns by at most half a turn (pi) in a step,
+// K <= m (pi / (2 dt))^2. Beyond it the step skips whole swings and no method
+// can tell what the string does (N/m).
+Real LargestSpringConstant(Real lightestMass, Real step);
+// The largest damping the midpoint step can take at a time step: damping alone
+// makes it multiply a velocity by 1 - gamma dt + (gamma dt)^2 / 2 a step, which
+// shrinks it only while gamma dt < 2 and turns it over past 1; the step keeps
+// gamma dt at most 1, where that factor is 1/2 and the motion still decays as
+// it should. Verlet damps by the exact exp(-gamma dt) and takes any damping
+// (1/s).
+Real LargestMidpointDamping(Real step);
+// The message for the midpoint step with the damping and the time step in
+// use, when it cannot step them, or "".
+std::string MidpointDampingRefusal();
+
 // Every entry of the data screen as typed (before conversion), checked in the
-// order of the fields with the far end in use; the one check that needs two
-// fields, whether the absorbing end's lag fits its ring (time step and K),
-// comes last and names the time step.
+// order of the fields with the far end and the method in use; then the checks
+// that need two fields: whether the absorbing end's lag fits its ring (time
+// step and K), which names the time step, and last what the time step can
+// follow (K and the masses; the damping with the midpoint step), which names
+// K or the damping.
 StringDataVerdict CheckDataEntries(const DataEntryValues& entries);
 
 // The string's first six entries with the template's drive (the pulse, K
 // 1.2 N/m, no damping): N, masses in kg, amplitude in mm, duration in s, time
-// step in s (its absolute value is used).
+// step in s.
 StringDataVerdict CheckStringData(Real massEntry, Real leftMassEntry, Real rightMassEntry,
                                   Real amplitudeMm, Real durationEntry, Real dtEntry);
 

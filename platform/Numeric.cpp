@@ -108,6 +108,13 @@ void Val(std::string_view text, Real& value, int16_t& code) {
   code = 0;
 }
 
+bool NumberOutOfRange(std::string_view text) {
+  Real value = 0;
+  int16_t code = 0;
+  Val(text, value, code);
+  return code != 0 && CheckRealSyntax(text) == 0;
+}
+
 namespace {
 
 // Fixed-point digits of |value| with the given decimals, rounded with halves

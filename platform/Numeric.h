@@ -21,6 +21,10 @@ int16_t ClampInt16(int32_t x);
 // exponent. code is 0 on success, else the 1-based position of the first bad
 // character (an empty text gives code 1); value is 0 after an error.
 void Val(std::string_view text, Real& value, int16_t& code);
+// Whether text is a number written as Val takes it whose value lies beyond
+// what a Real holds, too large (1e400) or too small to be told from 0
+// (1e-400): Val refuses it as a whole.
+bool NumberOutOfRange(std::string_view text);
 // Fixed-point text with `decimals` decimals (no point when 0), rounded, padded
 // with spaces on the left to `width` characters; longer text is written in full.
 std::string Str(Real value, int width, int decimals);

@@ -55,6 +55,7 @@ namespace {
 // What running the model again changes: the moving state, the far end's ring,
 // the time, the trace samples and the stability watch.
 struct RunState {
+  int64_t stepCount;
   Real simTime;
   int16_t ringIndex, sampleIndex;
   bool pulseEnded;
@@ -72,6 +73,7 @@ void CopyArray(T& to, const T& from) {
 }
 
 void SaveRunState() {
+  savedRun.stepCount = stepCount;
   savedRun.simTime = simTime;
   savedRun.ringIndex = ringIndex;
   savedRun.sampleIndex = sampleIndex;
@@ -86,6 +88,7 @@ void SaveRunState() {
 }
 
 void RestoreRunState() {
+  stepCount = savedRun.stepCount;
   simTime = savedRun.simTime;
   ringIndex = savedRun.ringIndex;
   sampleIndex = savedRun.sampleIndex;
@@ -101,7 +104,7 @@ void RestoreRunState() {
 
 // Whether the run made again stands where the run in progress stood.
 bool RunRepeated() {
-  return simTime == savedRun.simTime && std::memcmp(posX, savedRun.posX, sizeof posX) == 0 &&
+  return stepCount == savedRun.stepCount && simTime == savedRun.simTime && std::memcmp(posX, savedRun.posX, sizeof posX) == 0 &&
          std::memcmp(posY, savedRun.posY, sizeof posY) == 0 && std::memcmp(velX, savedRun.velX, sizeof velX) == 0 &&
          std::memcmp(velY, savedRun.velY, sizeof velY) == 0;
 }
@@ -113,12 +116,11 @@ bool WriteRunSoFar(FILE* stream, bool& repeated) {
   InitialState();
   WriteCsvHeader(stream);
   WriteCsvRow(stream);
-  int64_t steps = 0;
-  while (simTime < savedRun.simTime && simTime + dt > simTime) {
+  while (stepCount < savedRun.stepCount) {
     AdvanceStep();
-    if (++steps % displayEvery == 0) WriteCsvRow(stream);
+    if (stepCount % displayEvery == 0) WriteCsvRow(stream);
   }
-  if (steps % displayEvery != 0) WriteCsvRow(stream);
+  if (stepCount % displayEvery != 0) WriteCsvRow(stream);
   repeated = RunRepeated();
   RestoreRunState();
   return std::ferror(stream) == 0;

@@ -13,6 +13,11 @@ int WriteOwnFrequencies(std::FILE* out, std::FILE* err) {
     return usageErrorCode;
   }
   UpdateOwnFrequencies(springConstant, farEnd);
+  // One mass is the far end itself: no point of the string moves on its own.
+  if (ownModes.count < 1) {
+    std::fprintf(err, "ventaris: a string of one mass has no own mode: it needs n=2 or more\n");
+    return usageErrorCode;
+  }
   errno = 0;
   bool written = true;
   for (int16_t n = 1; n <= ownModes.count && written; ++n)

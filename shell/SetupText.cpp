@@ -221,9 +221,9 @@ bool ReadValues(SetupEntries& entries, std::string& reason) {
     Val(e.text, e.value, bad);
     if (bad == 0) continue;
     // A key with words names them; a number field's own words otherwise.
-    reason = setupKeys[k].words != nullptr
-                 ? Refusal(k, entries, CodeRefusal(setupKeys[k]) + WordList(setupKeys[k]))
-                 : Refusal(k, entries, "Letters in Numeric field");
+    reason = setupKeys[k].words != nullptr ? Refusal(k, entries, CodeRefusal(setupKeys[k]) + WordList(setupKeys[k]))
+             : NumberOutOfRange(e.text) ? Refusal(k, entries, "Number out of range")
+                                                  : Refusal(k, entries, "Letters in Numeric field");
     return false;
   }
   return true;
@@ -255,13 +255,16 @@ int DataKey(int16_t field) {
   return 0;
 }
 
-// The string's check reads the far end the string will have; the one in use
-// is put back at once, so that nothing changes when the setup is refused.
-StringDataVerdict CheckStringWithEnd(const DataEntryValues& e, int16_t end) {
-  const int16_t endInUse = farEnd;
-  farEnd = end;
+// The string's check reads the far end and the method the string will have;
+// the ones in use are put back at once, so that nothing changes when the
+// setup is refused.
+StringDataVerdict CheckStringWithOptions(const DataEntryValues& e, const OptionValues& options) {
+  const int16_t endInUse = farEnd, methodInUse = solutionMethod;
+  farEnd = static_cast<int16_t>(options[farEndField]);
+  solutionMethod = static_cast<int16_t>(options[methodField]);
   StringDataVerdict verdict = CheckDataEntries(e);
   farEnd = endInUse;
+  solutionMethod = methodInUse;
   return verdict;
 }
 
@@ -350,7 +353,7 @@ bool CheckEntries(const SetupEntries& entries, CheckedSetup& setup, std::string&
   DataEntryValues e = {};
   for (int k = 0; k < keyCount; ++k)
     if (setupKeys[k].screen == SetupScreen::Data) e[setupKeys[k].field] = entries.entry[k].value;
-  const StringDataVerdict verdict = CheckStringWithEnd(e, static_cast<int16_t>(setup.options[farEndField]));
+  const StringDataVerdict verdict = CheckStringWithOptions(e, setup.options);
   if (!verdict.ok) {
     const int k = DataKey(verdict.field);
     reason = Refusal(k, entries, verdict.message + WordList(setupKeys[k]));

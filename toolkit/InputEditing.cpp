@@ -359,7 +359,10 @@ Real ReadNumberChecked(const InputScreen& screen, int16_t k, bool& ok) {
   if (code != 0) value = 0;
   ok = inRange && code == 0 && screen.element[k].kind == NumberField;
   if (!ok) {
-    ShowMessage(" INPUT SCREEN ERROR: Letters in Numeric field " + NumToStr(k, 2, 0) + " ");
+    const bool outOfRange = inRange && screen.element[k].kind == NumberField && NumberOutOfRange(digits);
+    ShowMessage(std::string(outOfRange ? " INPUT SCREEN ERROR: Number out of range in field "
+                                       : " INPUT SCREEN ERROR: Letters in Numeric field ") +
+                NumToStr(k, 2, 0) + " ");
     Beep();
   }
   return value;

@@ -483,6 +483,29 @@ std::vector<double> CsvResiduals(const CsvColumns& csv) {
 
 }  // namespace
 
+// The time column is the step count times dt, written as the shortest decimal
+// of that number: a row a step of 0.02 s reads 0.2, 100 and 143.4 where a sum
+// of steps would read 0.19999999999999998 and 143.39999999999955, and the row
+// at t = 100 is found by its text.
+TEST_F(BatchOutputs, CsvTimesAreTheStepCountTimesTheStep) {
+  const std::string folder = OutputFolder("csv-time");
+  StartDefaultString();
+  displayEvery = 1;
+  const std::string path = folder + "/run.csv";
+  ASSERT_EQ(Batch(BatchKind::Csv, path, 150), 0);
+  const std::vector<std::string> lines = Lines(FileText(path));
+  ASSERT_EQ(lines.size(), 7502u);
+  for (size_t k = 0; k + 1 < lines.size(); ++k) {
+    const std::string time = Split(lines[k + 1])[0];
+    char shortest[32];
+    *std::to_chars(shortest, shortest + sizeof shortest - 1, static_cast<double>(k) * 0.02).ptr = '\0';
+    ASSERT_EQ(time, shortest) << "row " << k;
+  }
+  EXPECT_EQ(Split(lines[11])[0], "0.2");
+  EXPECT_EQ(Split(lines[5001])[0], "100");
+  EXPECT_EQ(Split(lines[7171])[0], "143.4");
+}
+
 // The energy balance closes from the CSV's own columns: work - (ke + pe - the
 // first row's) - damped - absorbed is, in the last row, the balance's own
 // residual, and the largest over the rows falls by at least 3.5 each time dt

@@ -54,9 +54,8 @@ TEST_F(DataScreen, ConvertsTheEntries) {
     Real h, step;
   };
   const Case cases[] = {
-      {1, "75 ", 50, 0.4, 0.02},        // more than 50 masses: cut to 50 silently
-      {1, "9.7", 9, 20.0 / 9, 0.02},    // truncated toward zero
-      {6, "-0.02", 30, 20.0 / 30, 0.02},  // a negative step is used as its size
+      {1, "75 ", 50, 0.4, 0.02},        // more than 50 masses: cut to 50 (the screen shows it)
+      {1, "9. ", 9, 20.0 / 9, 0.02},    // a whole number with a point
   };
   for (const Case& c : cases) {
     SetUp();
@@ -117,6 +116,10 @@ const std::vector<Refusal>& Refusals() {
        {30, 0.2, 0.2, 1.5, 3, 0.02}},
       {"time step 0", {{6, "0    "}}, {30, 0.2, 0.2, 1.5, 2, 0}, 0, 6, "0.01 ",
        {30, 0.2, 0.2, 1.5, 2, 0.01}},
+      {"negative time step", {{6, "-0.02"}}, {30, 0.2, 0.2, 1.5, 2, -0.02}, 0, 6, "0.01 ",
+       {30, 0.2, 0.2, 1.5, 2, 0.01}},
+      {"a fraction of masses", {{1, "9.7"}}, {9.7, 0.2, 0.2, 1.5, 2, 0.02}, 0, 1, "9  ",
+       {9, 0.2, 0.2, 1.5, 2, 0.02}},
       {"far end lags beyond the ring", {{3, "2   "}, {6, "0.001"}},
        {30, 0.2, 2, 1.5, 2, 0.001}, 0, 6, "0.01 ", {30, 0.2, 2, 1.5, 2, 0.01}},
       {"letters for N", {{1, "ab "}}, {}, 1, 1, "20 ", {20, 0.2, 0.2, 1.5, 2, 0.02}},

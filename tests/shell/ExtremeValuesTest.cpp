@@ -83,13 +83,14 @@ struct DataCase {
 };
 
 // The entries as the screen reads them, or the first field with letters.
-int ReadTyped(const DataCase& c, Entries& e) {
+int ReadTyped(const DataCase& c, Entries& e, bool& outOfRange) {
   for (const FieldEdit& edit : c.edits) {
     std::string digits;
     for (char ch : edit.text)
       if (ch != ' ') digits.push_back(ch);
     int16_t code = 0;
     Val(digits, e.value[edit.field], code);
+    outOfRange = NumberOutOfRange(digits);
     if (code != 0) return edit.field;
   }
   return 0;
@@ -121,15 +122,19 @@ std::string RunDataCase(const DataCase& c) {
   std::ostringstream wrong;
   if (result != scriptUsedUp) wrong << "program ended with " << result << "; ";
   Entries e;
-  int letters = ReadTyped(c, e);
+  bool outOfRange = false;
+  int letters = ReadTyped(c, e, outOfRange);
   const Real* v = e.value;
   farEnd = static_cast<int16_t>(c.farEndText[0] - '0');
   StringDataVerdict verdict = letters != 0 ? StringDataVerdict{false, static_cast<int16_t>(letters), ""}
                                            : CheckStringData(v[1], v[2], v[3], v[4], v[5], v[6]);
-  if (letters != 0) verdict.message = " INPUT SCREEN ERROR: Letters in Numeric field " + NumToStr(letters, 2, 0) + " ";
+  if (letters != 0)
+    verdict.message = std::string(outOfRange ? " INPUT SCREEN ERROR: Number out of range in field "
+                                             : " INPUT SCREEN ERROR: Letters in Numeric field ") +
+                      NumToStr(letters, 2, 0) + " ";
   if (verdict.ok) {
     if (!(leftMass == v[2] && rightMass == v[3] && pulseAmplitude == v[4] / 1000 && pulseDuration == v[5] &&
-          dt == std::fabs(v[6])))
+          dt == v[6]))
       wrong << "accepted values not stored; ";
     if (!RecordedTones().empty()) wrong << "a beep on accepted values; ";
   } else {
@@ -193,7 +198,8 @@ TEST(ExtremeValues, AnAbsorbingEndChosenLaterIsAnsweredAtOnce) {
   struct Case {
     const char* right;
     const char* step;
-  } cases[] = {{"1e30", "0.02 "}, {"2e29", "0.02 "}, {"9e99", "1e-99"}, {"9e99", "1e300"},
+    const char* left = "0.2 ";
+  } cases[] = {{"1e30", "0.02 "}, {"2e29", "0.02 "}, {"9e99", "1e-99"}, {"9e99", "1e40 ", "9e99"},
                {"1e-9", "1e-99"}, {"0.2 ", "1e-99"}};
   for (const Case& c : cases) {
     std::string answer = AnswerWithin(caseDeadlineSeconds, [&] {
@@ -201,7 +207,7 @@ TEST(ExtremeValues, AnAbsorbingEndChosenLaterIsAnsweredAtOnce) {
       ScriptKey('N');
       ScriptEdits({{farEndField, "2"}});
       ScriptKey(enterKey);
-      ScriptEdits({{3, c.right}, {timeStepField, c.step}});
+      ScriptEdits({{2, c.left}, {3, c.right}, {timeStepField, c.step}});
       ScriptKey(enterKey);
       ScriptKey(escapeKey);  // the animation
       ScriptKey('R');

@@ -70,4 +70,26 @@ TEST_F(FarEndOption, AnAbsorbingEndNeedsAStepTheRingCanServe) {
   EXPECT_TRUE(MessageLineShows("An absorbing end needs a time step of at least .0011 s (New data)"));
 }
 
+// Verlet takes a damping the midpoint step cannot (it damps exactly): the
+// options screen then refuses to switch that string to the midpoint step, and
+// names the damping it would take.
+TEST_F(FarEndOption, TheMidpointStepNeedsADampingItCanStep) {
+  constexpr int methodField = 7, dampingEntry = 11;
+  ScriptKey('N');
+  ScriptEdits({{methodField, "2"}});
+  ScriptKey(enterKey);
+  ScriptEdits({{dampingEntry, "150  "}});
+  ScriptKey(enterKey);
+  ScriptKey(escapeKey);  // the animation
+  ScriptKey('R');
+  ScriptKey('O');
+  ScriptEdits({{methodField, "1"}});
+  ScriptKey(enterKey);
+  ScriptEnd();
+  EXPECT_EQ(Run(), scriptUsedUp);
+  EXPECT_DOUBLE_EQ(dampingRate, 150) << "taken with Verlet";
+  EXPECT_EQ(solutionMethod, verletMethod);
+  EXPECT_TRUE(MessageLineShows("The midpoint step takes a damping of at most 50 1/s at this time step (New data)"));
+}
+
 }  // namespace

@@ -77,8 +77,8 @@ TEST(ModesOutput, WritesTheOwnFrequenciesOneALine) {
 
 // No standing wave with an absorbing end (the default): the reason on standard
 // error and exit status 2, nothing on standard output. A single mass has no
-// moving point and no own frequency. --modes takes no value and goes with
-// --setup alone.
+// moving point and no own frequency: it says so, with exit status 2 too.
+// --modes takes no value and goes with --setup alone.
 TEST(ModesOutput, AnAbsorbingEndHasNone) {
   for (auto args : {std::vector<const char*>{"--modes"}, std::vector<const char*>{"--setup", "n=20", "--modes"}}) {
     const ModesAnswer a = AskForModes(args);
@@ -89,8 +89,9 @@ TEST(ModesOutput, AnAbsorbingEndHasNone) {
               "end=free\n");
   }
   ModesAnswer a = AskForModes({"--setup", "n=1 end=fixed", "--modes"});
-  EXPECT_EQ(a.code, 0);
+  EXPECT_EQ(a.code, usageErrorCode);
   EXPECT_EQ(a.out, "");
+  EXPECT_EQ(a.err, "ventaris: a string of one mass has no own mode: it needs n=2 or more\n");
   a = AskForModes({"--modes", "--png", "x.png", "--at", "1"});
   EXPECT_EQ(a.code, usageErrorCode);
   EXPECT_EQ(a.err.rfind("ventaris: only one of --png, --gif, --csv, --modes-csv and --modes at a time\n", 0), 0u) << a.err;

@@ -251,3 +251,26 @@ TEST_F(InputEditing, ReadNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// A number written as a number but beyond what a Real holds, too large or too
+// small to be told from 0, is named as out of range, not as letters.
+TEST_F(InputEditing, ANumberBeyondTheRealsIsOutOfRange) {
+  const InputScreen screen = ParseLines({"1e400 1e-400 1e30x"});
+  const struct {
+    int16_t k;
+    const char* message;
+  } cases[] = {{1, " INPUT SCREEN ERROR: Number out of range in field  1 "},
+               {2, " INPUT SCREEN ERROR: Number out of range in field  2 "},
+               {3, " INPUT SCREEN ERROR: Letters in Numeric field  3 "}};
+  for (const auto& c : cases) {
+    ShowMessage("");
+    bool ok = true;
+    EXPECT_EQ(ReadNumberChecked(screen, c.k, ok), 0) << c.k;
+    EXPECT_FALSE(ok) << c.k;
+    EXPECT_EQ(MessageStrip(), StripShowing(c.message)) << c.k;
+  }
+}
+
+}  // namespace
