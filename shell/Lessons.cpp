@@ -14,7 +14,10 @@
 
 // The junction of a 50-mass string lies between masses 25 and 26; masses 15
 // and 35 stand far enough from it that a pulse of 1 s meets them apart from
-// its echo. A pulse of 0.5 s holds waves short enough for the beads' spacing
+// its echo. The echo runs on to the driven end, which the drive holds still
+// once the pulse is out: a held end turns it over, so mass 15 sees it a second
+// time, 6 s later, the other way up (and smaller ones after it, as it goes to
+// and fro between the driven end and the junction). A pulse of 0.5 s holds waves short enough for the beads' spacing
 // to slow them. A time step of 0.04 s leaves the midpoint method stable for a
 // few hundred seconds, while its energy creeps up.
 //
@@ -26,14 +29,17 @@
 // every 77 s, fading as damping of 0.01 / s takes it, and a swing smaller than
 // the drive's is left. At K 0.3 and 4.8 N/m the same pulse runs at half and
 // twice the speed it has at 1.2 N/m: from mass 5 to mass 25 (13.3 m) it takes
-// 17 s and 4 s against 8 s.
+// 17 s and 4 s against 8 s. Driven at its second own frequency with damping
+// 0.01 / s, the string's free swing from the start dies away as exp(-0.01 t)
+// while the driven one grows: mode 2 holds 95 % of the sum by 100 s and 99 %
+// by 400 s, and keeps it.
 const Lesson lessons[] = {
     {"Fixed end", "the pulse comes back upside down", "end=fixed"},
     {"Free end", "it comes back upright; the end swings twice as high", "end=free"},
     {"No reflection", "its energy leaves at the far end; none comes back", "plot=energy"},
-    {"Light to heavy", "mass 35 gets a smaller pulse, 15 an upside-down echo",
+    {"Light to heavy", "mass 35: smaller pulse; 15: echo upside down, then upright",
      "n=50 left=0.05 right=0.2 dur=1 m1=15 m2=35"},
-    {"Heavy to light", "mass 35 gets a taller pulse, 15 an upright echo",
+    {"Heavy to light", "mass 35: taller pulse; 15: echo upright, then upside down",
      "n=50 left=0.2 right=0.05 dur=1 m1=15 m2=35"},
     {"Narrow pulse", "by mass 40 it is lower and wider, with ripples behind",
      "n=50 dur=0.5 m1=5 m2=40"},
@@ -47,7 +53,7 @@ const Lesson lessons[] = {
      "end=fixed drive=sine freq=0.135 damp=0.01 m1=5 m2=15 every=50"},
     {"Slack springs", "half the speed of K 1.2: mass 25 peaks 17 s after mass 5", "k=0.3 m1=5 m2=25"},
     {"Stiff springs", "twice the speed of K 1.2: mass 25 peaks 4 s after mass 5", "k=4.8 m1=5 m2=25"},
-    {"one mode alone", "a standing wave's energy stays in its bar",
+    {"one mode alone", "mode 2's bar: 95 % of the sum by 100 s, 99 % by 400 s",
      "end=fixed drive=sine mode=2 damp=0.01 plot=modes method=verlet every=20"},
     {"a pulse is many modes", "the bars fill, then each keeps its energy",
      "end=fixed plot=modes method=verlet"},

@@ -25,18 +25,22 @@ Real MeasuredSwing(Real until) {
 // After 12 / gamma the start's motion is down to e^-6 of what it was, so the
 // swing the step reaches is the steady one within 1 % (at resonance, between
 // modes, with a free end, and on a string of two densities); into an
-// absorbing end the uniform string carries the drive's amplitude.
+// absorbing end the uniform string carries the drive's amplitude. Two masses
+// have one moving point, point N itself, whose swing is the whole answer.
 TEST(SteadySwing, MatchesTheIntegratedSwing) {
   struct Case {
     const char* name;
     int16_t end, mode;
     Real frequency, gamma, rightKg;
+    int16_t n = 30;
   } cases[] = {
       {"mode 3", fixedEnd, 3, 0, 0.05, 0.2},
       {"between modes 2 and 3", fixedEnd, 0, 0.1, 0.05, 0.2},
       {"free end, mode 1", freeEnd, 1, 0, 0.05, 0.2},
       {"two densities, mode 4", fixedEnd, 4, 0, 0.1, 0.05},
       {"absorbing end", absorbingEnd, 0, 0.1, 0, 0.2},
+      {"two masses, fixed end, its mode", fixedEnd, 1, 0, 0.1, 0.2, 2},
+      {"two masses, free end, beside its mode", freeEnd, 0, 0.3, 0.1, 0.2, 2},
   };
   for (const Case& c : cases) {
     DrivenString s;
@@ -45,6 +49,7 @@ TEST(SteadySwing, MatchesTheIntegratedSwing) {
     s.frequency = c.frequency;
     s.gamma = c.gamma;
     s.rightKg = c.rightKg;
+    s.n = c.n;
     StartDriven(s, verletMethod);
     Real predicted = SteadySwingFactor();
     Real measured = MeasuredSwing(c.gamma > 0 ? 12 / c.gamma : 80);

@@ -1,6 +1,7 @@
-// The lessons of the drive and the springs show what their lines say: the
-// standing wave's loops and node, the beats near a mode and the small swing
-// they leave, and the same pulse at half and twice the speed.
+// The lessons show what their lines say: the echoes at the junction of two
+// densities and their return from the held driven end, the standing wave's
+// loops and node, the beats near a mode and the small swing they leave, the
+// same pulse at half and twice the speed, and one mode's share of the energy.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "display/OptionsScreen.h"
 #include "model/DataScreen.h"
+#include "model/ModeEnergies.h"
 #include "model/ModelState.h"
 #include "model/Stepping.h"
 #include "shell/Lessons.h"
@@ -42,6 +44,20 @@ Real Swing(int16_t point, Real until) {
     largest = std::max(largest, std::fabs(posY[point]));
   }
   return largest;
+}
+
+// The largest and the smallest y of a point from now until `until`, m.
+struct Extremes {
+  Real high = 0, low = 0;
+};
+Extremes SwingBothWays(int16_t point, Real until) {
+  Extremes e;
+  while (simTime < until) {
+    Advance();
+    e.high = std::max(e.high, posY[point]);
+    e.low = std::min(e.low, posY[point]);
+  }
+  return e;
 }
 
 // The time at which a point's displacement peaks before `until`.
@@ -107,5 +123,56 @@ TEST(DriveLessons, TheSamePulseOnSlackAndStiffSprings) {
     StartLesson(c.lesson);
     Real far = PeakTime(26, 60);
     EXPECT_NEAR(far - near, c.seconds, 0.5) << c.lesson;
+  }
+}
+
+// Mass 15 (point 16) sees the pulse, then the junction's echo, then that echo
+// again, turned over by the held driven end, 6 s later; mass 35 (point 36)
+// gets the pulse that went on, smaller into the heavy half (2/3 of it by the
+// impedances) and taller into the light one (4/3 by the impedances; 1.2 as the
+// beads of the heavy half have already spread the pulse a little). Light to heavy: the pulse by 7 s, the echo
+// upside down by 12 s, back upright by 18 s. Heavy to light: the slower pulse
+// by 11 s, the echo upright by 20 s, back upside down by 31 s.
+TEST(DriveLessons, TheJunctionsEchoComesBackFromTheDrivenEnd) {
+  struct Case {
+    const char* lesson;
+    Real pulseBy, echoBy, returnBy;
+    Real echoSign;   // +1 upright, -1 upside down
+    Real passedLow, passedHigh;  // mass 35's peak over the pulse's height
+  } cases[] = {{"Light to heavy", 7, 12, 18, -1, 0.6, 0.75}, {"Heavy to light", 11, 20, 31, +1, 1.15, 1.4}};
+  for (const Case& c : cases) {
+    StartLesson(c.lesson);
+    const Real a = pulseAmplitude;
+    EXPECT_GT(SwingBothWays(16, c.pulseBy).high, 0.9 * a) << c.lesson << ": the pulse";
+    const Extremes echo = SwingBothWays(16, c.echoBy);
+    const Extremes back = SwingBothWays(16, c.returnBy);
+    const Real echoHeight = c.echoSign > 0 ? echo.high : -echo.low;
+    const Real returnHeight = c.echoSign > 0 ? -back.low : back.high;
+    EXPECT_GT(echoHeight, 0.25 * a) << c.lesson << ": the echo";
+    EXPECT_GT(returnHeight, 0.25 * a) << c.lesson << ": the echo back the other way up";
+    StartLesson(c.lesson);
+    const Real passed = SwingBothWays(36, 40).high / a;
+    EXPECT_GT(passed, c.passedLow) << c.lesson << ": the pulse passed on";
+    EXPECT_LT(passed, c.passedHigh) << c.lesson << ": the pulse passed on";
+  }
+}
+
+// Mode 2 holds 95 % of the bars' sum from 100 s on and 99 % from 400 s on,
+// checked to 1500 s.
+TEST(DriveLessons, OneModeAloneGathersTheEnergy) {
+  StartLesson("one mode alone");
+  UpdateModeBasis();
+  struct Stretch {
+    Real from, to, share;
+  } stretches[] = {{100, 400, 0.95}, {400, 1500, 0.99}};
+  while (simTime < stretches[0].from) Advance();
+  for (const Stretch& s : stretches) {
+    Real least = 1;
+    while (simTime < s.to) {
+      Advance();
+      ProjectStringOnModes();
+      least = std::min(least, modeEnergies.energy[driveMode] / modeEnergies.total);
+    }
+    EXPECT_GE(least, s.share) << s.from << " to " << s.to << " s";
   }
 }
