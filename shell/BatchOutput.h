@@ -66,8 +66,9 @@ bool CloseGifMovie();
 // The header of the run's numbers: t, y1 ... y<N+1>, ke, pe, work, damped, absorbed.
 void WriteCsvHeader(FILE* stream);
 // One row of the model's present state: the time (s), the displacement of
-// every point (mm), the kinetic energy of points 2..N+1 and the potential
-// energy of springs 1..N (J), each as the shortest text that reads back as the
+// every point (mm), the string's kinetic energy (points 2..N) and potential
+// energy (springs 1..N) as the balance counts them (J, Samples.h), each as
+// the shortest text that reads back as the
 // same double; then the energy balance so far (J): the work the driven end
 // has done, the energy damping has taken and the energy an absorbing end has
 // carried out (EnergyBalance.h).

@@ -63,9 +63,9 @@ TEST(EnergyBalance, ClosesForReflectingEndsWithVerlet) {
 }
 
 // An absorbing end takes the pulse out through its last spring; the residual
-// measured at dt 0.02 s stays at 7.8e-5 of the work with Verlet and 1.0e-4 with
-// the midpoint step from the moment the pulse has left (it halves twice as dt
-// halves): held within 2e-4 over 1000 s.
+// measured at dt 0.02 s stays at 7.8e-5 of the work with Verlet and 1.1e-5
+// with the midpoint step from the moment the pulse has left (1.3e-4 while it
+// passes; it halves twice as dt halves): held within 2e-4 over 1000 s.
 TEST(EnergyBalance, AnAbsorbingEndCarriesThePulseOut) {
   for (int16_t method : {midpointMethod, verletMethod}) {
     StartBalanceRun(absorbingEnd, method, 0);
