@@ -1,129 +1,25 @@
-// The batch outputs' files.
+// Pictures of a page as the window shows it.
 //
-//   Files     a temporary file beside the target, flushed to the disk and renamed
 //   Pictures  the window's stretch of a page, row by row, as colour indices
 //   PNG       a 4-bit palette image through libpng (desktop), or with its
 //             image data stored uncompressed (the browser, which has no libpng)
 //   GIF       an animation through giflib (desktop): the page's palette, the
 //             loop extension, a graphics control block and a changed rectangle
 //             a frame
-//   Numbers   one CSV row of the model's state, shortest round-trip decimals
-#include "shell/BatchOutput.h"
+#include "output/Pictures.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #ifndef __EMSCRIPTEN__
 #include <gif_lib.h>
 #include <png.h>
 #endif
 
 #include <algorithm>
-#include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <vector>
 
-#include "model/EnergyBalance.h"
-#include "model/Guards.h"
-#include "model/ModeEnergies.h"
-#include "model/ModelState.h"
-#include "model/Samples.h"
 #include "platform/Graphics.h"
 #include "platform/PageChanges.h"
 #include "platform/Palette.h"
-
-// ---- Files ----
-
-namespace {
-
-// Temporary names taken so far by this process; with the process id they make
-// names no other writer uses at the same time.
-int temporaryCount = 0;
-
-// Linux renames without replacing the target in one call where the file system
-// allows; elsewhere a hard link does the same (it fails on an existing name),
-// and the temporary name is removed after. The browser's in-memory folder has
-// only the program writing in it: a look before the rename is enough there.
-bool RenameNoReplace(const char* from, const char* to) {
-#ifdef __EMSCRIPTEN__
-  if (access(to, F_OK) == 0) {
-    errno = EEXIST;
-    return false;
-  }
-  return std::rename(from, to) == 0;
-#else
-  if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  if (link(from, to) != 0) return false;
-  unlink(from);
-  return true;
-#endif
-}
-
-}  // namespace
-
-std::string CannotWrite(const std::string& path, int errorNumber) {
-  return "cannot write '" + path + "': " + std::strerror(errorNumber);
-}
-
-bool OpenOutput(OutputFile& file, const std::string& path, std::string& error) {
-  file = OutputFile{path, {}, nullptr};
-  const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (name.empty()) {
-    error = CannotWrite(path, EISDIR);
-    return false;
-  }
-  for (;;) {
-    // A hidden name in the same folder, so that the rename stays on one file system.
-    std::string temporary = folder + "." + name + "." + std::to_string(getpid()) + "-" +
-                            std::to_string(++temporaryCount) + ".tmp";
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) {
-      error = CannotWrite(path, errno);
-      return false;
-    }
-    file.stream = fdopen(fd, "wb");
-    if (file.stream == nullptr) {
-      error = CannotWrite(path, errno);
-      close(fd);
-      unlink(temporary.c_str());
-      return false;
-    }
-    file.temporaryPath = std::move(temporary);
-    return true;
-  }
-}
-
-bool CloseOutput(OutputFile& file, std::string& error) {
-  int errorNumber = 0;
-  if (std::fflush(file.stream) != 0 || std::ferror(file.stream)) errorNumber = errno != 0 ? errno : EIO;
-  // On the disk before the name: a crash then leaves the old file or the whole new one.
-  if (errorNumber == 0 && fsync(fileno(file.stream)) != 0 && errno != EINVAL) errorNumber = errno;
-  if (std::fclose(file.stream) != 0 && errorNumber == 0) errorNumber = errno;
-  file.stream = nullptr;
-  if (errorNumber == 0) return true;
-  error = CannotWrite(file.path, errorNumber);
-  AbandonOutput(file);
-  return false;
-}
-
-bool NameOutput(OutputFile& file, const std::string& path, bool replace, int& errorNumber) {
-  const bool named = replace ? std::rename(file.temporaryPath.c_str(), path.c_str()) == 0
-                             : RenameNoReplace(file.temporaryPath.c_str(), path.c_str());
-  errorNumber = named ? 0 : errno;
-  if (named) file.temporaryPath.clear();
-  return named;
-}
-
-void AbandonOutput(OutputFile& file) {
-  if (file.stream != nullptr) std::fclose(file.stream);
-  file.stream = nullptr;
-  if (!file.temporaryPath.empty()) unlink(file.temporaryPath.c_str());
-  file.temporaryPath.clear();
-}
 
 // ---- Pictures ----
 
@@ -436,63 +332,3 @@ bool CloseGifMovie() {
 }
 
 #endif
-
-// ---- Numbers ----
-
-namespace {
-
-// The longest text of a double is 24 characters ("-2.2250738585072014e-308");
-// a comma or a line end follows each.
-constexpr int numberRoom = 25;
-constexpr int rowNumbers = pointLast + 6;  // t, y1 ... y51, ke, pe, work, damped, absorbed
-
-// The shortest text that reads back as the same double; where the library
-// cannot make it (the browser's), 17 significant digits, which always do.
-char* PutNumber(char* out, Real value, char after) {
-#if defined(__cpp_lib_to_chars)
-  out = std::to_chars(out, out + numberRoom - 1, value).ptr;
-#else
-  out += std::snprintf(out, numberRoom, "%.17g", value);
-#endif
-  *out++ = after;
-  return out;
-}
-
-}  // namespace
-
-void WriteCsvHeader(FILE* stream) {
-  std::fputs("t", stream);
-  for (int i = 1; i <= ActiveMassCount() + 1; ++i) std::fprintf(stream, ",y%d", i);
-  std::fputs(",ke,pe,work,damped,absorbed\n", stream);
-}
-
-void WriteCsvRow(FILE* stream) {
-  char row[rowNumbers * numberRoom];
-  const int16_t n = ActiveMassCount();
-  Real kinetic = 0, potential = 0;
-  for (int16_t i = 2; i <= n + 1; ++i) kinetic += KineticEnergy(i);
-  for (int16_t i = 1; i <= n; ++i) potential += SpringEnergy(i);
-  char* out = PutNumber(row, simTime, ',');
-  for (int16_t i = 1; i <= n + 1; ++i) out = PutNumber(out, 1000 * posY[i], ',');
-  out = PutNumber(out, kinetic, ',');
-  out = PutNumber(out, potential, ',');
-  out = PutNumber(out, energyBalance.work, ',');
-  out = PutNumber(out, energyBalance.damped, ',');
-  out = PutNumber(out, energyBalance.absorbed, '\n');
-  std::fwrite(row, 1, static_cast<size_t>(out - row), stream);
-}
-
-void WriteModesCsvHeader(FILE* stream) {
-  std::fputs("t", stream);
-  for (int k = 1; k <= ownModes.count; ++k) std::fprintf(stream, ",e%d", k);
-  std::fputs("\n", stream);
-}
-
-void WriteModesCsvRow(FILE* stream) {
-  char row[(maxModes + 1) * numberRoom];
-  ProjectStringOnModes();
-  char* out = PutNumber(row, simTime, modeEnergies.count > 0 ? ',' : '\n');
-  for (int16_t k = 1; k <= modeEnergies.count; ++k)
-    out = PutNumber(out, modeEnergies.energy[k], k < modeEnergies.count ? ',' : '\n');
-  std::fwrite(row, 1, static_cast<size_t>(out - row), stream);
-}

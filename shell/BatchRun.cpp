@@ -33,10 +33,12 @@
 #include "model/Pulse.h"
 #include "model/Stability.h"
 #include "model/Stepping.h"
+#include "output/OutputFile.h"
+#include "output/Pictures.h"
+#include "output/RunRows.h"
 #include "platform/Backend.h"
 #include "platform/Graphics.h"
 #include "platform/System.h"
-#include "shell/BatchOutput.h"
 #include "shell/CommandLine.h"
 #include "shell/MainProgram.h"
 #include "toolkit/Menus.h"
@@ -163,10 +165,10 @@ bool SaveRunFiles(std::string& message) {
   std::string error;
   bool repeated = true;
   SetPictureWidth(minPictureWidth);
-  if (OpenOutput(picture, "ventaris.png", error) && !WritePicturePng(picture.stream, PageData(VisualPage())))
+  if (OpenTemporary(picture, "ventaris.png", error) && !WritePicturePng(picture.stream, PageData(VisualPage())))
     error = CannotWrite(picture.path, EIO);
   if (error.empty()) CloseOutput(picture, error);
-  if (error.empty() && OpenOutput(numbers, "ventaris.csv", error) && !WriteRunSoFar(numbers.stream, repeated))
+  if (error.empty() && OpenTemporary(numbers, "ventaris.csv", error) && !WriteRunSoFar(numbers.stream, repeated))
     error = CannotWrite(numbers.path, EIO);
   if (error.empty()) CloseOutput(numbers, error);
   if (error.empty() && !repeated) error = "the run has changed since its start and cannot be repeated";
@@ -272,13 +274,11 @@ int WriteWhole(const std::string& path, Write write) {
       AbandonOutput(file);
       throw;
     }
-    int errorNumber = 0;
     if (!written) {
       error = CannotWrite(path, errno != 0 ? errno : EIO);
       AbandonOutput(file);
-    } else if (CloseOutput(file, error) && !NameOutput(file, path, true, errorNumber)) {
-      error = CannotWrite(path, errorNumber);
-      AbandonOutput(file);
+    } else {
+      FinishOutput(file, error);
     }
   }
   if (error.empty()) return 0;

@@ -1,16 +1,20 @@
 // The setup kept between runs and the choice of the first setup. The desktop
-// keeps it in a small text file written whole or not at all (a temporary file
-// renamed over the old one); the browser in the page's local storage.
+// keeps it in a small text file written through the program's one file writer
+// (whole or not at all); the browser in the page's local storage.
 #include "shell/KeptSetup.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
-#include "shell/BatchOutput.h"
+#include "output/OutputFile.h"
 #include "shell/SetupText.h"
 
 #ifdef __EMSCRIPTEN__
@@ -62,28 +66,38 @@ void RefuseGivenSetup(const std::string& reason) { JsShowNotice(("Setup not used
 #else
 
 // false when there is no file (nothing kept yet); a file that cannot be read
-// is reported and taken as none.
+// is reported and taken as none. Only a regular file is read: the file is
+// opened without waiting (a FIFO in its place would block the start until a
+// writer came) and looked at before anything is read from it.
 bool ReadKept(std::string& text) {
   const std::string path = KeptSetupPath();
-  std::error_code error;
   if (path.empty()) return false;
-  const bool exists = std::filesystem::exists(path, error);
-  if (!exists && !error) return false;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  std::ifstream file(path, std::ios::binary);
-  if (error || !file || size > keptSetupLimit) {
-    Complain("cannot read the kept setup " + path + "; the program starts without it");
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) return false;
+  struct stat info {};
+  const bool regular = fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  std::string content;
+  bool read = regular && info.st_size >= 0 && static_cast<std::uintmax_t>(info.st_size) <= keptSetupLimit;
+  char buffer[keptSetupLimit + 1];
+  for (ssize_t got = 1; read && got > 0;) {
+    got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    read = got >= 0 && content.size() + static_cast<size_t>(got) <= keptSetupLimit;
+    if (got > 0) content.append(buffer, static_cast<size_t>(got));
+  }
+  if (fd >= 0) close(fd);
+  if (!read) {
+    Complain(std::string("cannot read the kept setup ") + path +
+             (fd >= 0 && !regular ? " (it is not a regular file)" : "") + "; the program starts without it");
     return false;
   }
-  std::ostringstream content;
-  content << file.rdbuf();
-  text = content.str();
+  text = std::move(content);
   return true;
 }
 
-// Written whole through a temporary file of its own beside it (as the batch
-// outputs are), so that a run that ends midway, or another program keeping
-// its setup at the same time, never leaves half a file.
+// Written through the one file writer (as the batch outputs are), so that a
+// run that ends midway, or another program keeping its setup at the same time,
+// never leaves half a file, and a link in its place stays a link.
 void WriteKept(const std::string& text) {
   const std::string path = KeptSetupPath();
   if (path.empty()) return;
@@ -91,12 +105,11 @@ void WriteKept(const std::string& text) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), made);
   OutputFile file;
   std::string error;
-  int errorNumber = 0;
-  bool kept = OpenOutput(file, path, error);
+  bool kept = OpenRegularOutput(file, path, error);
   if (kept) {
     std::fputs(text.c_str(), file.stream);
     std::fputc('\n', file.stream);
-    kept = CloseOutput(file, error) && NameOutput(file, path, true, errorNumber);
+    kept = FinishOutput(file, error);
   }
   AbandonOutput(file);
   if (!kept && !keepingFailed) Complain("cannot keep the setup in " + path);
