@@ -28,12 +28,15 @@
 #include "display/GraphScreen.h"
 #include "display/Graphs.h"
 #include "model/EnergyBalance.h"
+#include "model/Guards.h"
 #include "model/ModeEnergies.h"
 #include "model/ModelState.h"
 #include "model/Pulse.h"
 #include "model/Stability.h"
 #include "model/Stepping.h"
 #include "output/OutputFile.h"
+#include "output/Progress.h"
+#include "output/RunEstimate.h"
 #include "output/Pictures.h"
 #include "output/RunRows.h"
 #include "platform/Backend.h"
@@ -196,30 +199,50 @@ namespace {
 // A time given in a few decimals names a frame whose own time, a sum of steps,
 // may lie a rounding error later: a millionth of a frame's slack counts it.
 constexpr double frameSlack = 1e-6;
-constexpr double longestTime = 1e9;  // s: beyond that no run ends in reasonable time
 constexpr double highestFrameRate = 100;  // a GIF's delays are hundredths of a second
+// A GIF's delay is a 16-bit count of hundredths: a picture is held at most
+// 655.35 s, so at least 1 / 655.35 pictures a second.
+constexpr int longestDelay = 65535;
+constexpr double lowestFrameRate = 100.0 / longestDelay;
 
-// The whole frames Go shows by time t, each displayEvery steps of dt.
-int64_t FramesBy(double t) {
+// The whole frames Go shows by time t, each displayEvery steps of dt, as many
+// as they are (the estimate's count) and as the loops count them.
+double FrameCount(double t) {
   const double frames = std::floor(t / (dt * displayEvery) + frameSlack);
-  return std::isfinite(frames) && frames > 0 ? static_cast<int64_t>(std::min(frames, 1e15)) : 0;
+  return frames > 0 ? frames : 0;
 }
+int64_t FramesBy(double t) { return static_cast<int64_t>(std::min(FrameCount(t), 1e15)); }
+
+double PictureCount(const BatchRequest& request) { return std::floor(request.time * request.fps + frameSlack) + 1; }
 
 bool RequestMakesSense(const BatchRequest& request, std::string& reason) {
-  if (!(request.time >= 0 && request.time <= longestTime)) {
-    reason = "the time must be from 0 to 1e9 s";
+  if (!(request.time >= 0 && std::isfinite(request.time))) {
+    reason = "the time must be 0 s or more";
   } else if (request.kind != BatchKind::Csv && request.kind != BatchKind::ModesCsv &&
              (request.width < minPictureWidth || request.width > maxPictureWidth)) {
     reason = "the width must be from " + std::to_string(minPictureWidth) + " to " +
              std::to_string(maxPictureWidth) + " pixels";
-  } else if (request.kind == BatchKind::Gif && !(request.fps > 0 && request.fps <= highestFrameRate)) {
-    reason = "the frame rate must be above 0 and at most 100 frames a second";
+  } else if (request.kind == BatchKind::Gif &&
+             !(100 / request.fps <= longestDelay * (1 + 1e-12) && request.fps <= highestFrameRate)) {
+    reason = "the frame rate must be from 1/655.35 (a GIF holds a picture at most 655.35 s) to 100 pictures a second";
   } else if (!(dt > 0) || displayEvery < 1) {
     reason = "the run has no time step";
   } else {
     return true;
   }
   return false;
+}
+
+// What the run asks for, before it starts.
+RunEstimate Estimate(const BatchRequest& request) {
+  const double frames = FrameCount(request.time);
+  switch (request.kind) {
+    case BatchKind::Png: return EstimatePicture(frames, displayEvery, request.width);
+    case BatchKind::Gif: return EstimateMovie(frames, displayEvery, PictureCount(request), request.width);
+    case BatchKind::Csv: return EstimateRows(frames, displayEvery, ActiveMassCount() + 7);
+    case BatchKind::ModesCsv: break;
+  }
+  return EstimateRows(frames, displayEvery, ActiveMassCount());
 }
 
 // ---- The graph screen ----
@@ -251,7 +274,10 @@ void GoFor(int64_t frames) {
   DrawGraphScreen();
   SetColor(frameColor);
   PrepareAnimationPages(cartoonViewport);
-  for (int64_t k = 0; k < frames; ++k) AnimationFrame(true);
+  for (int64_t k = 0; k < frames; ++k) {
+    AnimationFrame(true);
+    ReportProgress(simTime);
+  }
   ShowGoStopped();
   SetTextStyle(menuFont, HorizDir, menuCharSize);
   DrawMenuBar(animationMenu);
@@ -295,8 +321,11 @@ int RunPng(const BatchRequest& request) {
 
 // The GIF's pictures are 1/fps apart; each is held until the next, its delay
 // rounded so that the delays add up to the pictures' times.
+// At the lowest rate a rounding of the last bit could ask for a hundredth more
+// than the 16 bits hold.
 int DelayAfter(int64_t picture, double fps) {
-  return static_cast<int>(std::lround(100 * (picture + 1) / fps) - std::lround(100 * picture / fps));
+  const long delay = std::lround(100 * (picture + 1) / fps) - std::lround(100 * picture / fps);
+  return static_cast<int>(std::min<long>(delay, longestDelay));
 }
 
 bool WriteGif(FILE* stream, const BatchRequest& request) {
@@ -304,7 +333,7 @@ bool WriteGif(FILE* stream, const BatchRequest& request) {
     CloseGifMovie();
     return false;
   }
-  const int64_t pictures = static_cast<int64_t>(std::floor(request.time * request.fps + frameSlack)) + 1;
+  const auto pictures = static_cast<int64_t>(PictureCount(request));
   int64_t framesShown = 0;
   GoFor(0);
   for (int64_t j = 0; j < pictures; ++j) {
@@ -339,6 +368,8 @@ bool WriteFrameRows(FILE* stream, int64_t frames, const CsvRows& rows) {
   for (int64_t k = 0; k < frames; ++k) {
     for (int16_t i = 1; i <= displayEvery; ++i) AdvanceStep();
     rows.row(stream);
+    MotionUnstable();  // watched after every frame, as Go watches it
+    ReportProgress(simTime);
   }
   return std::ferror(stream) == 0;
 }
@@ -350,14 +381,7 @@ int RunCsv(const BatchRequest& request, const CsvRows& rows) {
                     [&](FILE* stream) { return WriteFrameRows(stream, FramesBy(request.time), rows); });
 }
 
-}  // namespace
-
-int RunBatch(const BatchRequest& request) {
-  std::string reason;
-  if (!RequestMakesSense(request, reason)) {
-    std::fprintf(stderr, "ventaris: %s\n", reason.c_str());
-    return usageErrorCode;
-  }
+int RunKind(const BatchRequest& request) {
   try {
     switch (request.kind) {
       case BatchKind::Png: return RunPng(request);
@@ -366,9 +390,35 @@ int RunBatch(const BatchRequest& request) {
       case BatchKind::ModesCsv: return RunCsv(request, modeRows);
     }
   } catch (const ProgramHalt&) {  // graphics refused, or no memory for Go's pages
+    EndProgress();
     std::fprintf(stderr, "ventaris: the graph screen could not be drawn for '%s'\n", request.path.c_str());
   }
   return 1;
+}
+
+}  // namespace
+
+int RunBatch(const BatchRequest& request) {
+  std::string reason;
+  if (!RequestMakesSense(request, reason)) {
+    std::fprintf(stderr, "ventaris: %s\n", reason.c_str());
+    return usageErrorCode;
+  }
+  reason = RunRefusal(Estimate(request));
+  if (!reason.empty()) {
+    std::fprintf(stderr, "ventaris: refused: %s\n", reason.c_str());
+    return usageErrorCode;
+  }
+  StartProgress(request.time);
+  const int status = RunKind(request);
+  EndProgress();
+  // The file is whole, but its numbers are not physics: said in the graph
+  // screen's words, and the run does not pass for a success.
+  if (status == 0 && MotionUnstable()) {
+    std::fprintf(stderr, "ventaris: %s\n", unstableMotionMessage);
+    return unstableRunCode;
+  }
+  return status;
 }
 
 #endif
