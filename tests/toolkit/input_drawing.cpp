@@ -57,7 +57,7 @@ TEST_F(InputDrawing, EmptyInputPortEndsTheProgram) {
   for (auto program : programs) {
     StartInputScreen(false);
     ScriptKey(' ');
-    EXPECT_EQ(RunHeadless(program), 0);
+    EXPECT_EQ(RunHeadless(program), 1) << "a fatal message ends the program as a failure";
     const std::vector<uint8_t> shown = MessageStrip();
     EXPECT_EQ(shown, StripShowing("Error in definition of InputPort"));
   }
