@@ -1,25 +1,14 @@
-// Pictures of a page as the window shows it.
-//
-//   Pictures  the window's stretch of a page, row by row, as colour indices
-//   PNG       a 4-bit palette image through libpng (desktop), or with its
-//             image data stored uncompressed (the browser, which has no libpng)
-//   GIF       an animation through giflib (desktop): the page's palette, the
-//             loop extension, a graphics control block and a changed rectangle
-//             a frame
+// Pictures of a page as the window shows it: the window's stretch of a page,
+// row by row, as colour indices, and its PNG through the program's one PNG
+// writer.
 #include "output/Pictures.h"
 
-#ifndef __EMSCRIPTEN__
-#include <gif_lib.h>
-#include <png.h>
-#endif
-
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
+#include "output/PictureStretch.h"
+#include "output/Png.h"
 #include "platform/Graphics.h"
-#include "platform/PageChanges.h"
-#include "platform/Palette.h"
 
 // ---- Pictures ----
 
@@ -42,12 +31,7 @@ struct PictureWork {
 };
 PictureWork picture;
 
-// One page row's picture rows of page columns left..right, as bytes: rows holds
-// count rows of picture.area.width entries; the columns start at entry x.
-struct StretchedRow {
-  const uint8_t* rows = nullptr;
-  int firstRow = 0, count = 0, x = 0, width = 0;
-};
+}  // namespace
 
 StretchedRow StretchPageRow(const uint8_t* page, int pageRow, int left, int right) {
   StretchedRow out;
@@ -73,7 +57,7 @@ StretchedRow StretchPageRow(const uint8_t* page, int pageRow, int left, int righ
   return out;
 }
 
-}  // namespace
+const StretchArea& PictureArea() { return picture.area; }
 
 int PictureHeight(int width) { return width * 3 / 4; }
 
@@ -87,24 +71,6 @@ void SetPictureWidth(int width) {
 // ---- PNG ----
 
 namespace {
-
-// A PNG chunk: its length, type and data, then the CRC-32 of type and data
-// (the polynomial 0xEDB88320, bit by bit: a picture is written seldom).
-void PutChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
-  auto put32 = [&out](uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
-  };
-  put32(static_cast<uint32_t>(data.size()));
-  const size_t start = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data.begin(), data.end());
-  uint32_t crc = 0xFFFFFFFF;
-  for (size_t i = start; i < out.size(); ++i) {
-    crc ^= out[i];
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-  }
-  put32(~crc);
-}
 
 // The rows of the picture as PNG image data before compression: a filter byte
 // of 0 (none) and two pixels a byte, the left one in the high half.
@@ -126,209 +92,8 @@ std::vector<uint8_t> RawImageData(const uint8_t* page) {
   return raw;
 }
 
-// A zlib stream of stored deflate blocks (at most 65535 bytes each, the last
-// one marked final) and the Adler-32 of the data.
-std::vector<uint8_t> StoredZlib(const std::vector<uint8_t>& raw) {
-  std::vector<uint8_t> out{0x78, 0x01};
-  constexpr size_t blockLimit = 65535;
-  size_t at = 0;
-  do {
-    const size_t length = std::min(blockLimit, raw.size() - at);
-    out.push_back(at + length == raw.size() ? 1 : 0);
-    const uint16_t len = static_cast<uint16_t>(length);
-    for (uint16_t v : {len, static_cast<uint16_t>(~len)}) {
-      out.push_back(static_cast<uint8_t>(v));
-      out.push_back(static_cast<uint8_t>(v >> 8));
-    }
-    out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
-               raw.begin() + static_cast<std::ptrdiff_t>(at + length));
-    at += length;
-  } while (at < raw.size());
-  uint32_t a = 1, b = 0;
-  for (uint8_t byte : raw) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  }
-  const uint32_t adler = b << 16 | a;
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(adler >> shift));
-  return out;
-}
-
 }  // namespace
-
-bool WriteStoredPicturePng(FILE* stream, const uint8_t* page) {
-  std::vector<uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  std::vector<uint8_t> header;
-  for (uint32_t v : {static_cast<uint32_t>(picture.area.width), static_cast<uint32_t>(picture.area.height)}) {
-    for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<uint8_t>(v >> shift));
-  }
-  header.insert(header.end(), {4, 3, 0, 0, 0});  // 4 bits, palette; deflate, no filter choice, not interlaced
-  PutChunk(out, "IHDR", header);
-  std::vector<uint8_t> colours;
-  for (uint32_t rgb : paletteRgb) {
-    colours.insert(colours.end(), {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
-                                   static_cast<uint8_t>(rgb)});
-  }
-  PutChunk(out, "PLTE", colours);
-  PutChunk(out, "IDAT", StoredZlib(RawImageData(page)));
-  PutChunk(out, "IEND", {});
-  return std::fwrite(out.data(), 1, out.size(), stream) == out.size();
-}
-
-#ifdef __EMSCRIPTEN__
-
-bool WritePicturePng(FILE* stream, const uint8_t* page) { return WriteStoredPicturePng(stream, page); }
-
-#else
 
 bool WritePicturePng(FILE* stream, const uint8_t* page) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-  bool ok = info != nullptr;
-  // libpng reports errors by longjmp; nothing with a destructor is made between
-  // here and the end of the writing.
-  if (ok && setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, stream);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.area.width),
-                 static_cast<png_uint_32>(picture.area.height), 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_color colours[16];
-    for (int i = 0; i < 16; ++i) {
-      colours[i] = png_color{static_cast<png_byte>(paletteRgb[i] >> 16), static_cast<png_byte>(paletteRgb[i] >> 8),
-                             static_cast<png_byte>(paletteRgb[i])};
-    }
-    png_set_PLTE(png, info, colours, 16);
-    png_write_info(png, info);
-    png_set_packing(png);  // a byte a pixel in, two pixels a byte out
-    for (int pageRow = 0; pageRow < screenHeight; ++pageRow) {
-      const StretchedRow s = StretchPageRow(page, pageRow, 0, screenWidth - 1);
-      for (int r = 0; r < s.count; ++r) png_write_row(png, s.rows + r * picture.area.width);
-    }
-    png_write_end(png, nullptr);
-  } else {
-    ok = false;
-  }
-  png_destroy_write_struct(&png, &info);
-  return ok;
+  return WritePalettePng(stream, picture.area.width, picture.area.height, RawImageData(page));
 }
-
-#endif
-
-// ---- GIF ----
-
-#ifndef __EMSCRIPTEN__
-
-namespace {
-
-struct GifWork {
-  GifFileType* gif = nullptr;
-  bool ok = false;
-  bool first = true;
-  uint8_t shown[screenWidth * screenHeight];  // the page the last frame showed
-  PageChanges changes;
-};
-GifWork movie;
-
-int WriteGifBytes(GifFileType* gif, const GifByteType* bytes, int length) {
-  return static_cast<int>(std::fwrite(bytes, 1, static_cast<size_t>(length), static_cast<FILE*>(gif->UserData)));
-}
-
-// The application extension that makes viewers play the movie again and again
-// (a loop count of 0).
-bool PutLoopExtension() {
-  static const GifByteType name[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
-  static const GifByteType loopForEver[] = {1, 0, 0};
-  return EGifPutExtensionLeader(movie.gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
-         EGifPutExtensionBlock(movie.gif, sizeof name, name) == GIF_OK &&
-         EGifPutExtensionBlock(movie.gif, sizeof loopForEver, loopForEver) == GIF_OK &&
-         EGifPutExtensionTrailer(movie.gif) == GIF_OK;
-}
-
-bool PutDelay(int delay) {
-  GraphicsControlBlock control{};
-  control.DisposalMode = DISPOSE_DO_NOT;  // the next frame is laid over this one
-  control.UserInputFlag = false;
-  control.DelayTime = delay;
-  control.TransparentColor = NO_TRANSPARENT_COLOR;
-  GifByteType extension[4];
-  const size_t length = EGifGCBToExtension(&control, extension);
-  return EGifPutExtension(movie.gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) == GIF_OK;
-}
-
-// The page rectangle that covers every pixel changed since the last frame;
-// empty (right < left) when none changed.
-PageRect ChangedRect(const uint8_t* page) {
-  if (movie.first) return PageRect{0, 0, screenWidth - 1, screenHeight - 1};
-  FindPageChanges(page, movie.shown, movie.changes);
-  PageRect box;
-  for (int i = 0; i < movie.changes.count; ++i) {
-    const PageRect& r = movie.changes.rects[i];
-    if (i == 0) box = r;
-    box.left = std::min(box.left, r.left);
-    box.top = std::min(box.top, r.top);
-    box.right = std::max(box.right, r.right);
-    box.bottom = std::max(box.bottom, r.bottom);
-  }
-  return box;
-}
-
-// A frame changes nothing: one pixel written as it stands carries the delay.
-bool PutUnchangedPixel(const uint8_t* page) {
-  GifPixelType pixel = page[0];  // picture pixel (0, 0) shows page pixel (0, 0)
-  return EGifPutImageDesc(movie.gif, 0, 0, 1, 1, false, nullptr) == GIF_OK &&
-         EGifPutLine(movie.gif, &pixel, 1) == GIF_OK;
-}
-
-bool PutRect(const uint8_t* page, const PageRect& box) {
-  int x = 0, y = 0, w = 0, h = 0;
-  StretchedRect(picture.area, box, x, y, w, h);
-  if (EGifPutImageDesc(movie.gif, x, y, w, h, false, nullptr) != GIF_OK) return false;
-  for (int pageRow = box.top; pageRow <= box.bottom; ++pageRow) {
-    const StretchedRow s = StretchPageRow(page, pageRow, box.left, box.right);
-    for (int r = 0; r < s.count; ++r) {
-      // giflib takes the row as writable, but only reads it.
-      GifPixelType* row = const_cast<GifPixelType*>(s.rows + r * picture.area.width + s.x);
-      if (EGifPutLine(movie.gif, row, s.width) != GIF_OK) return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
-bool OpenGifMovie(FILE* stream) {
-  int error = 0;
-  movie.gif = EGifOpen(stream, WriteGifBytes, &error);
-  movie.first = true;
-  movie.ok = movie.gif != nullptr;
-  if (!movie.ok) return false;
-  EGifSetGifVersion(movie.gif, true);  // GIF89a: delays and the loop
-  GifColorType colours[16];
-  for (int i = 0; i < 16; ++i) {
-    colours[i] = GifColorType{static_cast<GifByteType>(paletteRgb[i] >> 16),
-                              static_cast<GifByteType>(paletteRgb[i] >> 8), static_cast<GifByteType>(paletteRgb[i])};
-  }
-  ColorMapObject* map = GifMakeMapObject(16, colours);
-  movie.ok = map != nullptr &&
-             EGifPutScreenDesc(movie.gif, picture.area.width, picture.area.height, 4, 0, map) == GIF_OK &&
-             PutLoopExtension();
-  GifFreeMapObject(map);  // the screen description keeps a copy
-  return movie.ok;
-}
-
-void AddGifFrame(const uint8_t* page, int delay) {
-  if (!movie.ok) return;
-  const PageRect box = ChangedRect(page);
-  movie.ok = PutDelay(delay) && (box.right < box.left ? PutUnchangedPixel(page) : PutRect(page, box));
-  std::memcpy(movie.shown, page, sizeof movie.shown);
-  movie.first = false;
-}
-
-bool CloseGifMovie() {
-  int error = 0;
-  const bool closed = movie.gif != nullptr && EGifCloseFile(movie.gif, &error) == GIF_OK;
-  movie.gif = nullptr;
-  return movie.ok && closed;
-}
-
-#endif

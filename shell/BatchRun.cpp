@@ -1,6 +1,6 @@
 // Batch runs: the current string and options run from t = 0 without a window,
-// and what Go would show written out; and the run in progress saved from the
-// animation menu.
+// on the headless backend, and what Go would show written out (the desktop's;
+// the run in progress saved from the animation menu is RunFiles.cpp).
 //
 // A picture at time T is the graph screen that Go leaves when it is stopped
 // after the last frame it shows by T: the frames drawn by the animation's own
@@ -9,12 +9,8 @@
 // frame clears or fills the areas it draws in), so a GIF is made by going on and
 // stopping again for each of its pictures.
 //
-// The numbers so far of the run in progress are made by running the model again
-// from its start to the present step: the model is deterministic, so the run
-// ends where it stands; the state is saved before and put back after, and
-// the trace buffers (whose samples follow the frames shown, not the steps)
-// come back as they were. That part serves the browser too; the batch runs,
-// on the headless backend, are the desktop's.
+// A run's size is worked out before it starts and a run past the limits is
+// refused; a long one shows its progress on a terminal.
 #include "shell/BatchRun.h"
 
 #include <algorithm>
@@ -34,165 +30,21 @@
 #include "model/Pulse.h"
 #include "model/Stability.h"
 #include "model/Stepping.h"
+#include "output/GifMovie.h"
 #include "output/OutputFile.h"
+#include "output/Pictures.h"
 #include "output/Progress.h"
 #include "output/RunEstimate.h"
-#include "output/Pictures.h"
 #include "output/RunRows.h"
 #include "platform/Backend.h"
 #include "platform/Graphics.h"
 #include "platform/System.h"
+#include "platform/headless/Headless.h"
 #include "shell/CommandLine.h"
 #include "shell/MainProgram.h"
 #include "toolkit/Menus.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
-#ifndef __EMSCRIPTEN__
-#include "platform/headless/Headless.h"
-#endif
-
-namespace {
-
-// ---- The run ----
-
-// ---- The run in progress ----
-
-// What running the model again changes: the moving state, the far end's ring,
-// the time, the trace samples and the stability watch.
-struct RunState {
-  Real simTime;
-  int16_t ringIndex, sampleIndex;
-  bool pulseEnded;
-  PointArray posX, posY, velX, velY, accX, accY;
-  RealArray ringX, ringY, ringVX, ringVY, trace1, trace2;
-  EnergyBalanceRecord balance;
-  RealArray balanceTraces[balanceTraceCount + 1];
-  StabilityWatchRecord watch;
-};
-RunState savedRun;
-
-template <class T>
-void CopyArray(T& to, const T& from) {
-  std::memcpy(&to, &from, sizeof to);
-}
-
-void SaveRunState() {
-  savedRun.simTime = simTime;
-  savedRun.ringIndex = ringIndex;
-  savedRun.sampleIndex = sampleIndex;
-  savedRun.pulseEnded = pulseEnded;
-  CopyArray(savedRun.posX, posX), CopyArray(savedRun.posY, posY), CopyArray(savedRun.velX, velX);
-  CopyArray(savedRun.velY, velY), CopyArray(savedRun.accX, accX), CopyArray(savedRun.accY, accY);
-  CopyArray(savedRun.ringX, ringX), CopyArray(savedRun.ringY, ringY), CopyArray(savedRun.ringVX, ringVX);
-  CopyArray(savedRun.ringVY, ringVY), CopyArray(savedRun.trace1, trace1), CopyArray(savedRun.trace2, trace2);
-  savedRun.balance = energyBalance;
-  CopyArray(savedRun.balanceTraces, balanceTraces);
-  savedRun.watch = StabilityWatch();
-}
-
-void RestoreRunState() {
-  simTime = savedRun.simTime;
-  ringIndex = savedRun.ringIndex;
-  sampleIndex = savedRun.sampleIndex;
-  pulseEnded = savedRun.pulseEnded;
-  CopyArray(posX, savedRun.posX), CopyArray(posY, savedRun.posY), CopyArray(velX, savedRun.velX);
-  CopyArray(velY, savedRun.velY), CopyArray(accX, savedRun.accX), CopyArray(accY, savedRun.accY);
-  CopyArray(ringX, savedRun.ringX), CopyArray(ringY, savedRun.ringY), CopyArray(ringVX, savedRun.ringVX);
-  CopyArray(ringVY, savedRun.ringVY), CopyArray(trace1, savedRun.trace1), CopyArray(trace2, savedRun.trace2);
-  energyBalance = savedRun.balance;
-  CopyArray(balanceTraces, savedRun.balanceTraces);
-  RestoreStabilityWatch(savedRun.watch);
-}
-
-// Whether the run made again stands where the run in progress stood.
-bool RunRepeated() {
-  return simTime == savedRun.simTime && std::memcmp(posX, savedRun.posX, sizeof posX) == 0 &&
-         std::memcmp(posY, savedRun.posY, sizeof posY) == 0 && std::memcmp(velX, savedRun.velX, sizeof velX) == 0 &&
-         std::memcmp(velY, savedRun.velY, sizeof velY) == 0;
-}
-
-// The run from its start to its present time: a row at t = 0, one every
-// displayEvery steps and, when the present time falls between, one at it.
-bool WriteRunSoFar(FILE* stream, bool& repeated) {
-  SaveRunState();
-  InitialState();
-  WriteCsvHeader(stream);
-  WriteCsvRow(stream);
-  int64_t steps = 0;
-  while (simTime < savedRun.simTime && simTime + dt > simTime) {
-    AdvanceStep();
-    if (++steps % displayEvery == 0) WriteCsvRow(stream);
-  }
-  if (steps % displayEvery != 0) WriteCsvRow(stream);
-  repeated = RunRepeated();
-  RestoreRunState();
-  return std::ferror(stream) == 0;
-}
-
-constexpr int maxSaveNumber = 9999;
-
-// Names the two finished files ventaris-<n>.png and .csv with the first n that
-// neither name is taken for.
-bool NameRunFiles(OutputFile& picture, OutputFile& numbers, std::string& message) {
-  for (int n = 1; n <= maxSaveNumber; ++n) {
-    const std::string stem = "ventaris-" + std::to_string(n);
-    int errorNumber = 0;
-    const std::string temporary = picture.temporaryPath;
-    if (!NameOutput(picture, stem + ".png", false, errorNumber)) {
-      if (errorNumber == EEXIST) continue;
-      message = "Not saved: " + CannotWrite(stem + ".png", errorNumber);
-      return false;
-    }
-    if (NameOutput(numbers, stem + ".csv", false, errorNumber)) {
-      message = "Saved " + stem + ".png and " + stem + ".csv";
-      return true;
-    }
-    // The picture's name goes back to its temporary one for the next pair of
-    // names (or, failing that, the picture is removed with the temporary files).
-    const bool back = std::rename((stem + ".png").c_str(), temporary.c_str()) == 0;
-    picture.temporaryPath = back ? temporary : stem + ".png";
-    if (!back || errorNumber != EEXIST) {
-      message = "Not saved: " + CannotWrite(stem + ".csv", errorNumber);
-      return false;
-    }
-  }
-  message = "Not saved: ventaris-1 to ventaris-9999 are all taken";
-  return false;
-}
-
-}  // namespace
-
-bool SaveRunFiles(std::string& message) {
-  message.clear();
-  OutputFile picture, numbers;
-  std::string error;
-  bool repeated = true;
-  SetPictureWidth(minPictureWidth);
-  if (OpenTemporary(picture, "ventaris.png", error) && !WritePicturePng(picture.stream, PageData(VisualPage())))
-    error = CannotWrite(picture.path, EIO);
-  if (error.empty()) CloseOutput(picture, error);
-  if (error.empty() && OpenTemporary(numbers, "ventaris.csv", error) && !WriteRunSoFar(numbers.stream, repeated))
-    error = CannotWrite(numbers.path, EIO);
-  if (error.empty()) CloseOutput(numbers, error);
-  if (error.empty() && !repeated) error = "the run has changed since its start and cannot be repeated";
-  const bool saved = error.empty() && NameRunFiles(picture, numbers, message);
-  if (!error.empty()) message = "Not saved: " + error;
-  AbandonOutput(picture);
-  AbandonOutput(numbers);
-  if (message.size() > 80) message.resize(80);
-  return saved;
-}
-
-// ---- Batch runs (the desktop's) ----
-
-#ifdef __EMSCRIPTEN__
-
-int RunBatch(const BatchRequest&) {
-  std::fprintf(stderr, "ventaris: the batch outputs are the desktop program's\n");
-  return 1;
-}
-
-#else
 
 namespace {
 
@@ -223,7 +75,7 @@ bool RequestMakesSense(const BatchRequest& request, std::string& reason) {
     reason = "the width must be from " + std::to_string(minPictureWidth) + " to " +
              std::to_string(maxPictureWidth) + " pixels";
   } else if (request.kind == BatchKind::Gif &&
-             !(100 / request.fps <= longestDelay * (1 + 1e-12) && request.fps <= highestFrameRate)) {
+             !(request.fps >= lowestFrameRate * (1 - 1e-12) && request.fps <= highestFrameRate)) {
     reason = "the frame rate must be from 1/655.35 (a GIF holds a picture at most 655.35 s) to 100 pictures a second";
   } else if (!(dt > 0) || displayEvery < 1) {
     reason = "the run has no time step";
@@ -420,5 +272,3 @@ int RunBatch(const BatchRequest& request) {
   }
   return status;
 }
-
-#endif

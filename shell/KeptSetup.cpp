@@ -15,11 +15,9 @@
 #include <system_error>
 
 #include "output/OutputFile.h"
+#include "platform/Storage.h"
 #include "shell/SetupText.h"
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
 
 ProgramStart programStart;
 
@@ -34,42 +32,24 @@ void Complain(const std::string& line) { std::fprintf(stderr, "ventaris: %s\n", 
 // A setup that cannot be kept is reported once a run, not at every acceptance.
 bool keepingFailed = false;
 
-#ifdef __EMSCRIPTEN__
+// ---- The page's storage ----
 
-// The kept setup into text (at most size bytes with its end): 0; -1 when none
-// is kept; -2 when it is longer.
-// NOLINTBEGIN: the bodies are JavaScript.
-EM_JS(int, JsReadKeptSetup, (char* text, int size), {
-  var kept = ventarisPage.readKeptSetup();
-  if (kept === null) return -1;
-  if (lengthBytesUTF8(kept) >= size) return -2;
-  stringToUTF8(kept, text, size);
-  return 0;
-});
-EM_JS(void, JsWriteKeptSetup, (const char* text), { ventarisPage.writeKeptSetup(UTF8ToString(text)); });
-EM_JS(void, JsShowNotice, (const char* text), { ventarisPage.notice(UTF8ToString(text)); });
-// NOLINTEND
-
-bool ReadKept(std::string& text) {
+bool ReadPageKept(std::string& text) {
   static char kept[keptSetupLimit];
-  const int read = JsReadKeptSetup(kept, static_cast<int>(keptSetupLimit));
+  const int read = ReadPageSetup(kept, static_cast<int>(keptSetupLimit));
   if (read == -2) Complain("cannot read the kept setup; the program starts without it");
   if (read != 0) return false;
   text = kept;
   return true;
 }
 
-void WriteKept(const std::string& text) { JsWriteKeptSetup(text.c_str()); }
-
-void RefuseGivenSetup(const std::string& reason) { JsShowNotice(("Setup not used: " + reason).c_str()); }
-
-#else
+// ---- The desktop's file ----
 
 // false when there is no file (nothing kept yet); a file that cannot be read
 // is reported and taken as none. Only a regular file is read: the file is
 // opened without waiting (a FIFO in its place would block the start until a
 // writer came) and looked at before anything is read from it.
-bool ReadKept(std::string& text) {
+bool ReadFileKept(std::string& text) {
   const std::string path = KeptSetupPath();
   if (path.empty()) return false;
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -98,7 +78,7 @@ bool ReadKept(std::string& text) {
 // Written through the one file writer (as the batch outputs are), so that a
 // run that ends midway, or another program keeping its setup at the same time,
 // never leaves half a file, and a link in its place stays a link.
-void WriteKept(const std::string& text) {
+void WriteFileKept(const std::string& text) {
   const std::string path = KeptSetupPath();
   if (path.empty()) return;
   std::error_code made;
@@ -116,9 +96,27 @@ void WriteKept(const std::string& text) {
   keepingFailed = keepingFailed || !kept;
 }
 
-void RefuseGivenSetup(const std::string& reason) { Complain(reason); }
+// ---- Either ----
 
-#endif
+bool ReadKept(std::string& text) { return RunsInPage() ? ReadPageKept(text) : ReadFileKept(text); }
+
+void WriteKept(const std::string& text) {
+  if (RunsInPage()) {
+    WritePageSetup(text.c_str());
+  } else {
+    WriteFileKept(text);
+  }
+}
+
+// The page shows why its query was not used beside the program; the desktop
+// says it on standard error.
+void RefuseGivenSetup(const std::string& reason) {
+  if (RunsInPage()) {
+    ShowPageNotice(("Setup not used: " + reason).c_str());
+  } else {
+    Complain(reason);
+  }
+}
 
 }  // namespace
 

@@ -33,6 +33,7 @@
 #include "platform/Graphics.h"
 #include "platform/PageStretch.h"
 #include "platform/Palette.h"
+#include "output/GifMovie.h"
 #include "output/OutputFile.h"
 #include "output/Pictures.h"
 #include "output/RunRows.h"
@@ -366,18 +367,16 @@ TEST_F(BatchOutputs, PngOfAnUnstableRunShowsItsNote) {
   EXPECT_TRUE(SamePicture(*png, StretchOf(page, 640)));
 }
 
-// The browser edition has no libpng: its PNG stores the image data
-// uncompressed (in deflate blocks of at most 65535 bytes). libpng reads it as
-// the same picture, an odd width's last half byte included.
-TEST_F(BatchOutputs, UncompressedPngIsTheSamePicture) {
+// The one PNG writer of both editions: an odd width's last half byte too.
+TEST_F(BatchOutputs, AnOddWidthsPngIsTheSamePicture) {
   RunGoFor({{1, "1"}}, 20);
   const Page page = VisiblePage();
-  const std::string path = OutputFolder("stored") + "/stored.png";
-  for (int width : {640, 1001}) {
+  const std::string path = OutputFolder("odd") + "/odd.png";
+  for (int width : {641, 1001}) {
     SetPictureWidth(width);
     FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
-    EXPECT_TRUE(WriteStoredPicturePng(file, page.data()));
+    EXPECT_TRUE(WritePicturePng(file, page.data()));
     std::fclose(file);
     std::string what;
     const std::optional<Picture> png = ReadPalettePng(path, what);

@@ -6,6 +6,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/System.h"
+#include "output/Png.h"
 #include "platform/headless/Headless.h"
 #include "tests/toolkit/input_fixture.h"
 #include "toolkit/InputDrawing.h"
