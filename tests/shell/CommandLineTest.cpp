@@ -89,7 +89,8 @@ TEST(CommandLine, HelpTellsWhatItIsTheKeysAndTheManual) {
     EXPECT_EQ(a.code, 0);
     EXPECT_EQ(a.err, "");
     EXPECT_EQ(a.out.rfind("Usage: ventaris", 0), 0u) << a.out;
-    for (const char* part : {"simulation", "Escape", "Enter", "Tab", "--version", "man 6 ventaris"}) {
+    for (const char* part : {"simulation", "Escape", "Enter", "Tab", "--version", "man 6 ventaris", "read-only",
+                             "standard output", "1e10 steps", "Exit status", "128+n"}) {
       EXPECT_NE(a.out.find(part), std::string::npos) << part;
     }
   }
