@@ -147,6 +147,11 @@ bool CreateTemporary(OutputFile& file, const struct stat* existing, std::string&
                             std::to_string(++temporaryCount) + ".tmp";
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno == EEXIST) continue;
+    // A file the user may write in a folder the user may not: the whole-or-
+    // nothing rename cannot be had, and the reason is the folder's.
+    if (fd < 0 && existing != nullptr && (errno == EACCES || errno == EPERM))
+      return Fail(file, error, "its folder does not allow a temporary file beside it (" +
+                                   std::string(std::strerror(errno)) + ")");
     if (fd < 0) return FailNumber(file, error, errno);
     NoteTemporary(temporary, true);
     file.temporaryPath = std::move(temporary);

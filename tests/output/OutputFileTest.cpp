@@ -125,6 +125,24 @@ TEST(OutputFile, AReadOnlyFileIsRefusedAndLeft) {
   }
 }
 
+// A file the user may write, in a folder the user may not write to: refused
+// (a rename is the only way to replace it whole), the folder named as the
+// reason, the file left.
+TEST(OutputFile, AFileInAFolderClosedToTheUserIsRefusedForItsFolder) {
+  if (!CanDropRoot()) GTEST_SKIP() << "needs root to run as another user";
+  const std::string folder = TestFolder("closed-folder");
+  const std::string path = folder + "/open.csv";
+  std::ofstream(path) << "kept";
+  chmod(path.c_str(), 0666);
+  chmod(folder.c_str(), 0755);
+  const Ran ran = RunProgram(folder, CsvTo(path), true);
+  EXPECT_EQ(ran.status, 1);
+  EXPECT_EQ(ran.err, "ventaris: cannot write '" + path +
+                         "': its folder does not allow a temporary file beside it (Permission denied)\n");
+  EXPECT_EQ(FileText(path), "kept");
+  EXPECT_EQ(Names(folder), std::vector<std::string>{"open.csv"});
+}
+
 // The link stays a link; the file it leads to is written (made, when it leads
 // nowhere yet), through a chain of links and a relative one.
 TEST(OutputFile, ALinksTargetIsWrittenAndTheLinkStays) {
