@@ -172,9 +172,8 @@ int RunPng(const BatchRequest& request) {
 }
 
 // The GIF's pictures are 1/fps apart; each is held until the next, its delay
-// rounded so that the delays add up to the pictures' times.
-// At the lowest rate a rounding of the last bit could ask for a hundredth more
-// than the 16 bits hold.
+// rounded so that the delays add up to the pictures' times. At the lowest rate
+// a rounding in the last bit could ask for a hundredth more than 16 bits hold.
 int DelayAfter(int64_t picture, double fps) {
   const long delay = std::lround(100 * (picture + 1) / fps) - std::lround(100 * picture / fps);
   return static_cast<int>(std::min<long>(delay, longestDelay));
