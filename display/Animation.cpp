@@ -56,7 +56,7 @@ int StripWidth(uint32_t& size) {
 [[noreturn]] void NotEnoughMemory() {
   StopGraphics();
   WriteLn("Not enough memory for animation");
-  Halt(0);
+  Halt(failureExitCode);
 }
 
 // Copies every column of the drawing page onto the other page, strip by strip

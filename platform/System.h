@@ -26,6 +26,9 @@ void TextColor(int color);
 void TextBackground(int color);
 
 // Ends the program from anywhere: unwinds to main, which returns the code.
+// Quit ends with 0; a program that could not go on (no window, no memory for
+// the animation, a fatal message) with failureExitCode.
+constexpr int failureExitCode = 1;
 struct ProgramHalt {
   int code;
 };

@@ -12,6 +12,7 @@
 #include "model/ModelState.h"
 #include "shell/CommandLine.h"
 #include "shell/KeptSetup.h"
+#include "output/Pictures.h"
 #include "shell/MainProgram.h"
 #include "shell/ModesOutput.h"
 #include "shell/SetupText.h"
@@ -63,14 +64,6 @@ int OptionIndex(const char* arg) {
   return -1;
 }
 
-// A whole number or a decimal, nothing after it.
-bool ReadNumber(const char* text, double& value) {
-  if (*text == '\0') return false;
-  char* end = nullptr;
-  value = std::strtod(text, &end);
-  return *end == '\0' && std::isfinite(value);
-}
-
 struct ReadOptions {
   const char* value[optionCount] = {};
   unsigned output = forRun;
@@ -120,11 +113,25 @@ bool CheckTogether(const ReadOptions& read, std::string& reason) {
   return true;
 }
 
+// The width in whole pixels within the pictures' range; the reason says which
+// way a width out of it goes wrong.
+bool StoreWidth(const char* text, double number, std::string& reason) {
+  const std::string range = "the width must be from " + std::to_string(minPictureWidth) + " to " +
+                            std::to_string(maxPictureWidth) + " pixels";
+  if (number > maxPictureWidth) return Fail(reason, "--width " + Shown(text) + ": too large; " + range);
+  if (number < minPictureWidth) return Fail(reason, "--width " + Shown(text) + ": too small; " + range);
+  if (number != std::trunc(number)) return Fail(reason, "--width " + Shown(text) + ": the width must be a whole number of pixels");
+  batchCommand.request.width = static_cast<int>(number);
+  return true;
+}
+
+// Every number is read as the setups' values are, with the same words.
 bool StoreValue(const RunOption& option, const char* text, std::string& reason) {
   BatchRequest& request = batchCommand.request;
   double number = 0;
-  if (option.value != Value::Text && option.value != Value::None && !ReadNumber(text, number))
-    return Fail(reason, std::string(option.name) + " needs a number, not '" + Shown(text) + "'");
+  std::string words;
+  if (option.value != Value::Text && option.value != Value::None && !ReadUserNumber(text, number, words))
+    return Fail(reason, std::string(option.name) + " " + Shown(text) + ": " + words);
   switch (option.value) {
     case Value::None: break;
     case Value::Text:
@@ -132,11 +139,7 @@ bool StoreValue(const RunOption& option, const char* text, std::string& reason) 
       break;
     case Value::Time: request.time = number; break;
     case Value::Number: request.fps = number; break;
-    case Value::Width:
-      if (number != std::trunc(number) || std::fabs(number) > 1e6)
-        return Fail(reason, "--width needs a whole number of pixels");
-      request.width = static_cast<int>(number);
-      break;
+    case Value::Width: return StoreWidth(text, number, reason);
   }
   return true;
 }

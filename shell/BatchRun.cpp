@@ -1,6 +1,6 @@
 // Batch runs: the current string and options run from t = 0 without a window,
-// and what Go would show written out; and the run in progress saved from the
-// animation menu.
+// on the headless backend, and what Go would show written out (the desktop's;
+// the run in progress saved from the animation menu is RunFiles.cpp).
 //
 // A picture at time T is the graph screen that Go leaves when it is stopped
 // after the last frame it shows by T: the frames drawn by the animation's own
@@ -9,12 +9,8 @@
 // frame clears or fills the areas it draws in), so a GIF is made by going on and
 // stopping again for each of its pictures.
 //
-// The numbers so far of the run in progress are made by running the model again
-// from its start to the present step: the model is deterministic, so the run
-// ends where it stands; the state is saved before and put back after, and
-// the trace buffers (whose samples follow the frames shown, not the steps)
-// come back as they were. That part serves the browser too; the batch runs,
-// on the headless backend, are the desktop's.
+// A run's size is worked out before it starts and a run past the limits is
+// refused; a long one shows its progress on a terminal.
 #include "shell/BatchRun.h"
 
 #include <algorithm>
@@ -28,198 +24,77 @@
 #include "display/GraphScreen.h"
 #include "display/Graphs.h"
 #include "model/EnergyBalance.h"
+#include "model/Guards.h"
 #include "model/ModeEnergies.h"
 #include "model/ModelState.h"
 #include "model/Pulse.h"
 #include "model/Stability.h"
 #include "model/Stepping.h"
+#include "output/GifMovie.h"
+#include "output/OutputFile.h"
+#include "output/Pictures.h"
+#include "output/Progress.h"
+#include "output/RunEstimate.h"
+#include "output/RunRows.h"
 #include "platform/Backend.h"
 #include "platform/Graphics.h"
 #include "platform/System.h"
-#include "shell/BatchOutput.h"
+#include "platform/headless/Headless.h"
 #include "shell/CommandLine.h"
 #include "shell/MainProgram.h"
 #include "toolkit/Menus.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
-#ifndef __EMSCRIPTEN__
-#include "platform/headless/Headless.h"
-#endif
-
-namespace {
-
-// ---- The run ----
-
-// ---- The run in progress ----
-
-// What running the model again changes: the moving state, the far end's ring,
-// the time, the trace samples and the stability watch.
-struct RunState {
-  int64_t stepCount;
-  Real simTime;
-  int16_t ringIndex, sampleIndex;
-  bool pulseEnded;
-  PointArray posX, posY, velX, velY, accX, accY;
-  RealArray ringX, ringY, ringVX, ringVY, trace1, trace2;
-  EnergyBalanceRecord balance;
-  RealArray balanceTraces[balanceTraceCount + 1];
-  StabilityWatchRecord watch;
-};
-RunState savedRun;
-
-template <class T>
-void CopyArray(T& to, const T& from) {
-  std::memcpy(&to, &from, sizeof to);
-}
-
-void SaveRunState() {
-  savedRun.stepCount = stepCount;
-  savedRun.simTime = simTime;
-  savedRun.ringIndex = ringIndex;
-  savedRun.sampleIndex = sampleIndex;
-  savedRun.pulseEnded = pulseEnded;
-  CopyArray(savedRun.posX, posX), CopyArray(savedRun.posY, posY), CopyArray(savedRun.velX, velX);
-  CopyArray(savedRun.velY, velY), CopyArray(savedRun.accX, accX), CopyArray(savedRun.accY, accY);
-  CopyArray(savedRun.ringX, ringX), CopyArray(savedRun.ringY, ringY), CopyArray(savedRun.ringVX, ringVX);
-  CopyArray(savedRun.ringVY, ringVY), CopyArray(savedRun.trace1, trace1), CopyArray(savedRun.trace2, trace2);
-  savedRun.balance = energyBalance;
-  CopyArray(savedRun.balanceTraces, balanceTraces);
-  savedRun.watch = StabilityWatch();
-}
-
-void RestoreRunState() {
-  stepCount = savedRun.stepCount;
-  simTime = savedRun.simTime;
-  ringIndex = savedRun.ringIndex;
-  sampleIndex = savedRun.sampleIndex;
-  pulseEnded = savedRun.pulseEnded;
-  CopyArray(posX, savedRun.posX), CopyArray(posY, savedRun.posY), CopyArray(velX, savedRun.velX);
-  CopyArray(velY, savedRun.velY), CopyArray(accX, savedRun.accX), CopyArray(accY, savedRun.accY);
-  CopyArray(ringX, savedRun.ringX), CopyArray(ringY, savedRun.ringY), CopyArray(ringVX, savedRun.ringVX);
-  CopyArray(ringVY, savedRun.ringVY), CopyArray(trace1, savedRun.trace1), CopyArray(trace2, savedRun.trace2);
-  energyBalance = savedRun.balance;
-  CopyArray(balanceTraces, savedRun.balanceTraces);
-  RestoreStabilityWatch(savedRun.watch);
-}
-
-// Whether the run made again stands where the run in progress stood.
-bool RunRepeated() {
-  return stepCount == savedRun.stepCount && simTime == savedRun.simTime && std::memcmp(posX, savedRun.posX, sizeof posX) == 0 &&
-         std::memcmp(posY, savedRun.posY, sizeof posY) == 0 && std::memcmp(velX, savedRun.velX, sizeof velX) == 0 &&
-         std::memcmp(velY, savedRun.velY, sizeof velY) == 0;
-}
-
-// The run from its start to its present time: a row at t = 0, one every
-// displayEvery steps and, when the present time falls between, one at it.
-bool WriteRunSoFar(FILE* stream, bool& repeated) {
-  SaveRunState();
-  InitialState();
-  WriteCsvHeader(stream);
-  WriteCsvRow(stream);
-  while (stepCount < savedRun.stepCount) {
-    AdvanceStep();
-    if (stepCount % displayEvery == 0) WriteCsvRow(stream);
-  }
-  if (stepCount % displayEvery != 0) WriteCsvRow(stream);
-  repeated = RunRepeated();
-  RestoreRunState();
-  return std::ferror(stream) == 0;
-}
-
-constexpr int maxSaveNumber = 9999;
-
-// Names the two finished files ventaris-<n>.png and .csv with the first n that
-// neither name is taken for.
-bool NameRunFiles(OutputFile& picture, OutputFile& numbers, std::string& message) {
-  for (int n = 1; n <= maxSaveNumber; ++n) {
-    const std::string stem = "ventaris-" + std::to_string(n);
-    int errorNumber = 0;
-    const std::string temporary = picture.temporaryPath;
-    if (!NameOutput(picture, stem + ".png", false, errorNumber)) {
-      if (errorNumber == EEXIST) continue;
-      message = "Not saved: " + CannotWrite(stem + ".png", errorNumber);
-      return false;
-    }
-    if (NameOutput(numbers, stem + ".csv", false, errorNumber)) {
-      message = "Saved " + stem + ".png and " + stem + ".csv";
-      return true;
-    }
-    // The picture's name goes back to its temporary one for the next pair of
-    // names (or, failing that, the picture is removed with the temporary files).
-    const bool back = std::rename((stem + ".png").c_str(), temporary.c_str()) == 0;
-    picture.temporaryPath = back ? temporary : stem + ".png";
-    if (!back || errorNumber != EEXIST) {
-      message = "Not saved: " + CannotWrite(stem + ".csv", errorNumber);
-      return false;
-    }
-  }
-  message = "Not saved: ventaris-1 to ventaris-9999 are all taken";
-  return false;
-}
-
-}  // namespace
-
-bool SaveRunFiles(std::string& message) {
-  message.clear();
-  OutputFile picture, numbers;
-  std::string error;
-  bool repeated = true;
-  SetPictureWidth(minPictureWidth);
-  if (OpenOutput(picture, "ventaris.png", error) && !WritePicturePng(picture.stream, PageData(VisualPage())))
-    error = CannotWrite(picture.path, EIO);
-  if (error.empty()) CloseOutput(picture, error);
-  if (error.empty() && OpenOutput(numbers, "ventaris.csv", error) && !WriteRunSoFar(numbers.stream, repeated))
-    error = CannotWrite(numbers.path, EIO);
-  if (error.empty()) CloseOutput(numbers, error);
-  if (error.empty() && !repeated) error = "the run has changed since its start and cannot be repeated";
-  const bool saved = error.empty() && NameRunFiles(picture, numbers, message);
-  if (!error.empty()) message = "Not saved: " + error;
-  AbandonOutput(picture);
-  AbandonOutput(numbers);
-  if (message.size() > 80) message.resize(80);
-  return saved;
-}
-
-// ---- Batch runs (the desktop's) ----
-
-#ifdef __EMSCRIPTEN__
-
-int RunBatch(const BatchRequest&) {
-  std::fprintf(stderr, "ventaris: the batch outputs are the desktop program's\n");
-  return 1;
-}
-
-#else
 
 namespace {
 
 // A time given in a few decimals names a frame whose own time, a sum of steps,
 // may lie a rounding error later: a millionth of a frame's slack counts it.
 constexpr double frameSlack = 1e-6;
-constexpr double longestTime = 1e9;  // s: beyond that no run ends in reasonable time
 constexpr double highestFrameRate = 100;  // a GIF's delays are hundredths of a second
+// A GIF's delay is a 16-bit count of hundredths: a picture is held at most
+// 655.35 s, so at least 1 / 655.35 pictures a second.
+constexpr int longestDelay = 65535;
+constexpr double lowestFrameRate = 100.0 / longestDelay;
 
-// The whole frames Go shows by time t, each displayEvery steps of dt.
-int64_t FramesBy(double t) {
+// The whole frames Go shows by time t, each displayEvery steps of dt, as many
+// as they are (the estimate's count) and as the loops count them.
+double FrameCount(double t) {
   const double frames = std::floor(t / (dt * displayEvery) + frameSlack);
-  return std::isfinite(frames) && frames > 0 ? static_cast<int64_t>(std::min(frames, 1e15)) : 0;
+  return frames > 0 ? frames : 0;
 }
+int64_t FramesBy(double t) { return static_cast<int64_t>(std::min(FrameCount(t), 1e15)); }
+
+double PictureCount(const BatchRequest& request) { return std::floor(request.time * request.fps + frameSlack) + 1; }
 
 bool RequestMakesSense(const BatchRequest& request, std::string& reason) {
-  if (!(request.time >= 0 && request.time <= longestTime)) {
-    reason = "the time must be from 0 to 1e9 s";
+  if (!(request.time >= 0 && std::isfinite(request.time))) {
+    reason = "the time must be 0 s or more";
   } else if (request.kind != BatchKind::Csv && request.kind != BatchKind::ModesCsv &&
              (request.width < minPictureWidth || request.width > maxPictureWidth)) {
     reason = "the width must be from " + std::to_string(minPictureWidth) + " to " +
              std::to_string(maxPictureWidth) + " pixels";
-  } else if (request.kind == BatchKind::Gif && !(request.fps > 0 && request.fps <= highestFrameRate)) {
-    reason = "the frame rate must be above 0 and at most 100 frames a second";
+  } else if (request.kind == BatchKind::Gif &&
+             !(request.fps >= lowestFrameRate * (1 - 1e-12) && request.fps <= highestFrameRate)) {
+    reason = "the frame rate must be from 1/655.35 (a GIF holds a picture at most 655.35 s) to 100 pictures a second";
   } else if (!(dt > 0) || displayEvery < 1) {
     reason = "the run has no time step";
   } else {
     return true;
   }
   return false;
+}
+
+// What the run asks for, before it starts.
+RunEstimate Estimate(const BatchRequest& request) {
+  const double frames = FrameCount(request.time);
+  switch (request.kind) {
+    case BatchKind::Png: return EstimatePicture(frames, displayEvery, request.width);
+    case BatchKind::Gif: return EstimateMovie(frames, displayEvery, PictureCount(request), request.width);
+    case BatchKind::Csv: return EstimateRows(frames, displayEvery, ActiveMassCount() + 7);
+    case BatchKind::ModesCsv: break;
+  }
+  return EstimateRows(frames, displayEvery, ActiveMassCount());
 }
 
 // ---- The graph screen ----
@@ -251,7 +126,10 @@ void GoFor(int64_t frames) {
   DrawGraphScreen();
   SetColor(frameColor);
   PrepareAnimationPages(cartoonViewport);
-  for (int64_t k = 0; k < frames; ++k) AnimationFrame(true);
+  for (int64_t k = 0; k < frames; ++k) {
+    AnimationFrame(true);
+    ReportProgress(simTime);
+  }
   ShowGoStopped();
   SetTextStyle(menuFont, HorizDir, menuCharSize);
   DrawMenuBar(animationMenu);
@@ -274,13 +152,11 @@ int WriteWhole(const std::string& path, Write write) {
       AbandonOutput(file);
       throw;
     }
-    int errorNumber = 0;
     if (!written) {
       error = CannotWrite(path, errno != 0 ? errno : EIO);
       AbandonOutput(file);
-    } else if (CloseOutput(file, error) && !NameOutput(file, path, true, errorNumber)) {
-      error = CannotWrite(path, errorNumber);
-      AbandonOutput(file);
+    } else {
+      FinishOutput(file, error);
     }
   }
   if (error.empty()) return 0;
@@ -296,9 +172,11 @@ int RunPng(const BatchRequest& request) {
 }
 
 // The GIF's pictures are 1/fps apart; each is held until the next, its delay
-// rounded so that the delays add up to the pictures' times.
+// rounded so that the delays add up to the pictures' times. At the lowest rate
+// a rounding in the last bit could ask for a hundredth more than 16 bits hold.
 int DelayAfter(int64_t picture, double fps) {
-  return static_cast<int>(std::lround(100 * (picture + 1) / fps) - std::lround(100 * picture / fps));
+  const long delay = std::lround(100 * (picture + 1) / fps) - std::lround(100 * picture / fps);
+  return static_cast<int>(std::min<long>(delay, longestDelay));
 }
 
 bool WriteGif(FILE* stream, const BatchRequest& request) {
@@ -306,7 +184,7 @@ bool WriteGif(FILE* stream, const BatchRequest& request) {
     CloseGifMovie();
     return false;
   }
-  const int64_t pictures = static_cast<int64_t>(std::floor(request.time * request.fps + frameSlack)) + 1;
+  const auto pictures = static_cast<int64_t>(PictureCount(request));
   int64_t framesShown = 0;
   GoFor(0);
   for (int64_t j = 0; j < pictures; ++j) {
@@ -341,6 +219,8 @@ bool WriteFrameRows(FILE* stream, int64_t frames, const CsvRows& rows) {
   for (int64_t k = 0; k < frames; ++k) {
     for (int16_t i = 1; i <= displayEvery; ++i) AdvanceStep();
     rows.row(stream);
+    MotionUnstable();  // watched after every frame, as Go watches it
+    ReportProgress(simTime);
   }
   return std::ferror(stream) == 0;
 }
@@ -352,14 +232,7 @@ int RunCsv(const BatchRequest& request, const CsvRows& rows) {
                     [&](FILE* stream) { return WriteFrameRows(stream, FramesBy(request.time), rows); });
 }
 
-}  // namespace
-
-int RunBatch(const BatchRequest& request) {
-  std::string reason;
-  if (!RequestMakesSense(request, reason)) {
-    std::fprintf(stderr, "ventaris: %s\n", reason.c_str());
-    return usageErrorCode;
-  }
+int RunKind(const BatchRequest& request) {
   try {
     switch (request.kind) {
       case BatchKind::Png: return RunPng(request);
@@ -368,9 +241,33 @@ int RunBatch(const BatchRequest& request) {
       case BatchKind::ModesCsv: return RunCsv(request, modeRows);
     }
   } catch (const ProgramHalt&) {  // graphics refused, or no memory for Go's pages
+    EndProgress();
     std::fprintf(stderr, "ventaris: the graph screen could not be drawn for '%s'\n", request.path.c_str());
   }
   return 1;
 }
 
-#endif
+}  // namespace
+
+int RunBatch(const BatchRequest& request) {
+  std::string reason;
+  if (!RequestMakesSense(request, reason)) {
+    std::fprintf(stderr, "ventaris: %s\n", reason.c_str());
+    return usageErrorCode;
+  }
+  reason = RunRefusal(Estimate(request));
+  if (!reason.empty()) {
+    std::fprintf(stderr, "ventaris: refused: %s\n", reason.c_str());
+    return usageErrorCode;
+  }
+  StartProgress(request.time);
+  const int status = RunKind(request);
+  EndProgress();
+  // The file is whole, but its numbers are not physics: said in the graph
+  // screen's words, and the run does not pass for a success.
+  if (status == 0 && MotionUnstable()) {
+    std::fprintf(stderr, "ventaris: %s\n", unstableMotionMessage);
+    return unstableRunCode;
+  }
+  return status;
+}

@@ -11,7 +11,7 @@ enum class BatchKind { Png, Gif, Csv, ModesCsv };
 // What to write. time is the PNG's moment (--at) or the end of the GIF or the
 // CSV (--to), in simulated seconds; width the pictures' width in pixels
 // (640 to 8192, the height three quarters of it, as the window stretches the
-// page to 4:3); fps the GIF's frames per simulated second (above 0, at most 100).
+// page to 4:3); fps the GIF's pictures per simulated second (1/655.35 to 100).
 struct BatchRequest {
   BatchKind kind;
   std::string path;
@@ -22,10 +22,16 @@ struct BatchRequest {
 
 // Runs the current string and options (as the data and options screens or a
 // setup text left them) from t = 0 on the headless backend, showing the graph
-// screen as Go shows it, and writes the file: whole, or not at all. Returns the
-// exit status: 0 written; 1 the file could not be written (the reason on
-// standard error); 2 a request that makes no sense (a time below 0, a width or
-// a frame rate out of range; the reason on standard error).
+// screen as Go shows it, and writes the file: whole, or not at all (see
+// output/OutputFile.h for what a path may name). A run past the limits of
+// output/RunEstimate.h is refused before it starts; a run of more than about a
+// second shows its progress on standard error when that is a terminal.
+// Returns the exit status: 0 written; 1 the file could not be written (the
+// reason on standard error); 2 a request that makes no sense (a time below 0,
+// a width or a frame rate out of range) or a run past the limits (the reason
+// and the estimate on standard error); 3 written whole, but the motion became
+// unstable (said on standard error).
+constexpr int unstableRunCode = 3;
 int RunBatch(const BatchRequest& request);
 
 // Inside the program: writes the visible picture (PNG, 640 x 480) and the

@@ -1,21 +1,23 @@
 // The setup kept between runs and the choice of the first setup. The desktop
-// keeps it in a small text file written whole or not at all (a temporary file
-// renamed over the old one); the browser in the page's local storage.
+// keeps it in a small text file written through the program's one file writer
+// (whole or not at all); the browser in the page's local storage.
 #include "shell/KeptSetup.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
-#include "shell/BatchOutput.h"
+#include "output/OutputFile.h"
+#include "platform/Storage.h"
 #include "shell/SetupText.h"
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
 
 ProgramStart programStart;
 
@@ -30,82 +32,91 @@ void Complain(const std::string& line) { std::fprintf(stderr, "ventaris: %s\n", 
 // A setup that cannot be kept is reported once a run, not at every acceptance.
 bool keepingFailed = false;
 
-#ifdef __EMSCRIPTEN__
+// ---- The page's storage ----
 
-// The kept setup into text (at most size bytes with its end): 0; -1 when none
-// is kept; -2 when it is longer.
-// NOLINTBEGIN: the bodies are JavaScript.
-EM_JS(int, JsReadKeptSetup, (char* text, int size), {
-  var kept = ventarisPage.readKeptSetup();
-  if (kept === null) return -1;
-  if (lengthBytesUTF8(kept) >= size) return -2;
-  stringToUTF8(kept, text, size);
-  return 0;
-});
-EM_JS(void, JsWriteKeptSetup, (const char* text), { ventarisPage.writeKeptSetup(UTF8ToString(text)); });
-EM_JS(void, JsShowNotice, (const char* text), { ventarisPage.notice(UTF8ToString(text)); });
-// NOLINTEND
-
-bool ReadKept(std::string& text) {
+bool ReadPageKept(std::string& text) {
   static char kept[keptSetupLimit];
-  const int read = JsReadKeptSetup(kept, static_cast<int>(keptSetupLimit));
+  const int read = ReadPageSetup(kept, static_cast<int>(keptSetupLimit));
   if (read == -2) Complain("cannot read the kept setup; the program starts without it");
   if (read != 0) return false;
   text = kept;
   return true;
 }
 
-void WriteKept(const std::string& text) { JsWriteKeptSetup(text.c_str()); }
-
-void RefuseGivenSetup(const std::string& reason) { JsShowNotice(("Setup not used: " + reason).c_str()); }
-
-#else
+// ---- The desktop's file ----
 
 // false when there is no file (nothing kept yet); a file that cannot be read
-// is reported and taken as none.
-bool ReadKept(std::string& text) {
+// is reported and taken as none. Only a regular file is read: the file is
+// opened without waiting (a FIFO in its place would block the start until a
+// writer came) and looked at before anything is read from it.
+bool ReadFileKept(std::string& text) {
   const std::string path = KeptSetupPath();
-  std::error_code error;
   if (path.empty()) return false;
-  const bool exists = std::filesystem::exists(path, error);
-  if (!exists && !error) return false;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  std::ifstream file(path, std::ios::binary);
-  if (error || !file || size > keptSetupLimit) {
-    Complain("cannot read the kept setup " + path + "; the program starts without it");
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) return false;
+  struct stat info {};
+  const bool regular = fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  std::string content;
+  bool read = regular && info.st_size >= 0 && static_cast<std::uintmax_t>(info.st_size) <= keptSetupLimit;
+  char buffer[keptSetupLimit + 1];
+  for (ssize_t got = 1; read && got > 0;) {
+    got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    read = got >= 0 && content.size() + static_cast<size_t>(got) <= keptSetupLimit;
+    if (got > 0) content.append(buffer, static_cast<size_t>(got));
+  }
+  if (fd >= 0) close(fd);
+  if (!read) {
+    Complain(std::string("cannot read the kept setup ") + path +
+             (fd >= 0 && !regular ? " (it is not a regular file)" : "") + "; the program starts without it");
     return false;
   }
-  std::ostringstream content;
-  content << file.rdbuf();
-  text = content.str();
+  text = std::move(content);
   return true;
 }
 
-// Written whole through a temporary file of its own beside it (as the batch
-// outputs are), so that a run that ends midway, or another program keeping
-// its setup at the same time, never leaves half a file.
-void WriteKept(const std::string& text) {
+// Written through the one file writer (as the batch outputs are), so that a
+// run that ends midway, or another program keeping its setup at the same time,
+// never leaves half a file, and a link in its place stays a link.
+void WriteFileKept(const std::string& text) {
   const std::string path = KeptSetupPath();
   if (path.empty()) return;
   std::error_code made;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), made);
   OutputFile file;
   std::string error;
-  int errorNumber = 0;
-  bool kept = OpenOutput(file, path, error);
+  bool kept = OpenRegularOutput(file, path, error);
   if (kept) {
     std::fputs(text.c_str(), file.stream);
     std::fputc('\n', file.stream);
-    kept = CloseOutput(file, error) && NameOutput(file, path, true, errorNumber);
+    kept = FinishOutput(file, error);
   }
   AbandonOutput(file);
   if (!kept && !keepingFailed) Complain("cannot keep the setup in " + path);
   keepingFailed = keepingFailed || !kept;
 }
 
-void RefuseGivenSetup(const std::string& reason) { Complain(reason); }
+// ---- Either ----
 
-#endif
+bool ReadKept(std::string& text) { return RunsInPage() ? ReadPageKept(text) : ReadFileKept(text); }
+
+void WriteKept(const std::string& text) {
+  if (RunsInPage()) {
+    WritePageSetup(text.c_str());
+  } else {
+    WriteFileKept(text);
+  }
+}
+
+// The page shows why its query was not used beside the program; the desktop
+// says it on standard error.
+void RefuseGivenSetup(const std::string& reason) {
+  if (RunsInPage()) {
+    ShowPageNotice(("Setup not used: " + reason).c_str());
+  } else {
+    Complain(reason);
+  }
+}
 
 }  // namespace
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/PageRequests.h"
+#include "platform/Storage.h"
 #include "shell/BatchRun.h"
-#include "shell/Downloads.h"
 #include "shell/SetupText.h"
 
 namespace {

@@ -2,35 +2,17 @@
 // help screens' manner, below the top strip that holds the message.
 #include "shell/SetupScreen.h"
 
+#include "platform/Storage.h"
 #include "shell/SetupText.h"
 #include "toolkit/InputDrawing.h"
 #include "toolkit/InputTemplates.h"
 #include "toolkit/Screen.h"
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
 
 namespace {
 
 constexpr size_t textWidth = 74;  // columns of a wrapped line, inside the quotes and the indent
 constexpr int maxWrapped = 3;  // three wrapped texts and their captions fit 16 rows
 
-#ifdef __EMSCRIPTEN__
-// NOLINTBEGIN: the body is JavaScript.
-EM_JS(void, JsSetupLink, (const char* setup, char* link, int size), {
-  stringToUTF8(ventarisPage.setupLink(UTF8ToString(setup)), link, size);
-});
-// NOLINTEND
-
-// The page's link with the setup, handed to the clipboard by the page; the
-// screen shows at most three lines of it.
-std::string Link(const std::string& setup) {
-  static char link[1024];
-  JsSetupLink(setup.c_str(), link, sizeof link);
-  return link;
-}
-#endif
 
 struct ScreenLines {
   int16_t count = 0;
@@ -50,10 +32,12 @@ void WriteSetupLines(ScreenLines& screen, const std::string& setup) {
   screen.Add("");
   screen.AddWrapped(setup.empty() ? "(every value as the program starts)" : setup);
   screen.Add("");
-#ifdef __EMSCRIPTEN__
-  screen.Add("The page's link with it (copied to the clipboard if the browser allows):");
-  screen.AddWrapped(Link(setup));
-#else
+  if (RunsInPage()) {
+    // The page's link with the setup, handed to the clipboard by the page.
+    screen.Add("The page's link with it (copied to the clipboard if the browser allows):");
+    screen.AddWrapped(PageSetupLink(setup));
+    return;
+  }
   std::string query = setup;  // the same pairs joined by '&'
   for (char& c : query)
     if (c == ' ') c = '&';
@@ -62,7 +46,6 @@ void WriteSetupLines(ScreenLines& screen, const std::string& setup) {
   screen.Add("");
   screen.Add("In the browser, after the page's address:");
   screen.AddWrapped(setup.empty() ? "index.html" : "index.html?" + query);
-#endif
 }
 
 }  // namespace

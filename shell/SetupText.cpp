@@ -217,13 +217,12 @@ bool ReadValues(SetupEntries& entries, std::string& reason) {
       e.value = code;
       continue;
     }
-    int16_t bad = 0;
-    Val(e.text, e.value, bad);
-    if (bad == 0) continue;
+    std::string words;
+    if (ReadUserNumber(e.text, e.value, words)) continue;
     // A key with words names them; a number field's own words otherwise.
-    reason = setupKeys[k].words != nullptr ? Refusal(k, entries, CodeRefusal(setupKeys[k]) + WordList(setupKeys[k]))
-             : NumberOutOfRange(e.text) ? Refusal(k, entries, "Number out of range")
-                                                  : Refusal(k, entries, "Letters in Numeric field");
+    reason = setupKeys[k].words != nullptr
+                 ? Refusal(k, entries, CodeRefusal(setupKeys[k]) + WordList(setupKeys[k]))
+                 : Refusal(k, entries, words);
     return false;
   }
   return true;
@@ -432,4 +431,11 @@ std::string CurrentSetupText() {
     text += std::string(text.empty() ? "" : " ") + key.name + "=" + value;
   }
   return text;
+}
+
+bool ReadUserNumber(std::string_view text, double& value, std::string& words) {
+  int16_t bad = 0;
+  Val(text, value, bad);
+  words = bad == 0 ? "" : NumberOutOfRange(text) ? "Number out of range" : "Letters in Numeric field";
+  return bad == 0;
 }

@@ -21,3 +21,8 @@ bool CheckSetupText(std::string_view text, std::string& reason);
 // differ from the defaults, in the table's order, separated by spaces ("" when
 // everything is at its default).
 std::string CurrentSetupText();
+
+// A number as the user gives it anywhere, a setup's value or a run option's:
+// read as the screens read a number field. On refusal false, with the screens'
+// words in words ("Letters in Numeric field").
+bool ReadUserNumber(std::string_view text, double& value, std::string& words);

@@ -1,5 +1,6 @@
-// The program in the real window. Halt unwinds to here from anywhere; the
-// program always ends with exit code 0. The version, the usage and a refused
+// The program in the real window. Halt unwinds to here from anywhere with the
+// exit code: 0 after Quit, 1 when the window could not open, memory was too
+// small for the animation or a fatal message was shown. The version, the usage and a refused
 // setup are answered without opening a window; a file asked for on the command
 // line is written without one. Only the program in its window keeps its setup
 // from one run to the next.

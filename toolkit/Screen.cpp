@@ -60,7 +60,7 @@ void OpenLibrary() {
   if (result != grOk) {
     WriteLn("Graphics Error: " + GraphErrorMsg(result));
     WaitKey();
-    Halt(0);
+    Halt(failureExitCode);
   }
 }
 
@@ -112,7 +112,7 @@ void ShowMessage(std::string_view text) {
 void FatalError(std::string_view text) {
   ShowMessage(text);
   WaitKey();
-  Halt(0);
+  Halt(failureExitCode);
 }
 
 // Any key acknowledges, and the whole of it: an extended key's scan code is taken

@@ -66,4 +66,3 @@ uint32_t VirtualMillis();
 uint32_t PollCount();
 int MouseShowCounter();  // the driver's counter: 0 means the cursor is visible
 
-bool WritePagePng(int page, const std::string& path);  // palette expanded to RGB

@@ -149,7 +149,7 @@ TEST_F(Animation, PreparationCopiesTheScreenInStrips) {
 TEST_F(Animation, TooLittleMemoryEndsTheProgram) {
   SetHeapSize(ImageSize(0, 0, 1, GetMaxY()));  // not even a strip one column wide
   ScriptKey(escapeKey);
-  EXPECT_EQ(RunCaught([] { Animate(' '); }), 0);
+  EXPECT_EQ(RunCaught([] { Animate(' '); }), 1) << "a failure, not a success";
   const std::vector<std::string>& lines = ConsoleLines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "Not enough memory for animation");

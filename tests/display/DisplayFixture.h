@@ -14,6 +14,7 @@
 #include "model/Pulse.h"
 #include "platform/Graphics.h"
 #include "platform/System.h"
+#include "output/Png.h"
 #include "platform/headless/Headless.h"
 #include "tests/common/ScalePixel.h"
 #include "toolkit/InputDrawing.h"

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/Graphics.h"
+#include "output/Png.h"
 #include "platform/headless/Headless.h"
 #include "tests/robustness/RandomInput.h"
 

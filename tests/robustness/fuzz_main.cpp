@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/Graphics.h"
+#include "output/Png.h"
 #include "platform/headless/Headless.h"
 #include "tests/robustness/Campaign.h"
 #include "tests/robustness/RandomInput.h"

@@ -10,6 +10,7 @@
 #include "model/Validation.h"
 #include "platform/Graphics.h"
 #include "platform/Numeric.h"
+#include "output/Png.h"
 #include "platform/headless/Headless.h"
 #include "shell/MainProgram.h"
 #include "tests/robustness/Campaign.h"

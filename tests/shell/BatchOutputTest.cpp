@@ -33,9 +33,13 @@
 #include "platform/Graphics.h"
 #include "platform/PageStretch.h"
 #include "platform/Palette.h"
-#include "shell/BatchOutput.h"
+#include "output/GifMovie.h"
+#include "output/OutputFile.h"
+#include "output/Pictures.h"
+#include "output/RunRows.h"
 #include "shell/BatchRun.h"
 #include "shell/KeptSetup.h"
+#include "shell/SetupText.h"
 #include "tests/shell/ProgramRun.h"
 
 namespace {
@@ -351,25 +355,25 @@ TEST_F(BatchOutputs, PngOfAnUnstableRunShowsItsNote) {
   ASSERT_TRUE(MotionUnstable()) << "the run is unstable by then";
   const Page page = VisiblePage();
   const std::string path = OutputFolder("png-unstable") + "/60.png";
-  ASSERT_EQ(Batch(BatchKind::Png, path, 60 * displayEvery * dt), 0);
+  ::testing::internal::CaptureStderr();
+  ASSERT_EQ(Batch(BatchKind::Png, path, 60 * displayEvery * dt), 3) << "written whole, the run unstable";
+  ::testing::internal::GetCapturedStderr();
   std::string what;
   const std::optional<Picture> png = ReadPalettePng(path, what);
   ASSERT_TRUE(png) << what;
   EXPECT_TRUE(SamePicture(*png, StretchOf(page, 640)));
 }
 
-// The browser edition has no libpng: its PNG stores the image data
-// uncompressed (in deflate blocks of at most 65535 bytes). libpng reads it as
-// the same picture, an odd width's last half byte included.
-TEST_F(BatchOutputs, UncompressedPngIsTheSamePicture) {
+// The one PNG writer of both editions: an odd width's last half byte too.
+TEST_F(BatchOutputs, AnOddWidthsPngIsTheSamePicture) {
   RunGoFor({{1, "1"}}, 20);
   const Page page = VisiblePage();
-  const std::string path = OutputFolder("stored") + "/stored.png";
-  for (int width : {640, 1001}) {
+  const std::string path = OutputFolder("odd") + "/odd.png";
+  for (int width : {641, 1001}) {
     SetPictureWidth(width);
     FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
-    EXPECT_TRUE(WriteStoredPicturePng(file, page.data()));
+    EXPECT_TRUE(WritePicturePng(file, page.data()));
     std::fclose(file);
     std::string what;
     const std::optional<Picture> png = ReadPalettePng(path, what);
@@ -412,6 +416,54 @@ TEST_F(BatchOutputs, GifFramesAreThePicturesAtTheirTimes) {
       EXPECT_TRUE(SamePicture(movie->frames[j], *picture)) << c.what << ", frame " << j;
     }
   }
+}
+
+// A GIF's delay is a 16-bit count of hundredths: at the lowest rate accepted
+// each picture is held 655.35 s, and the delays up to the last picture add up
+// to the run's time; a rate a little lower is refused.
+TEST_F(BatchOutputs, GifDelaysAtTheLowestRateAddUpToTheRunsTime) {
+  const std::string path = OutputFolder("gif-slow") + "/slow.gif";
+  StartDefaultString();
+  farEnd = fixedEnd;
+  displayEvery = 1000;  // few frames to draw over the half hour
+  constexpr double lowestRate = 1 / 655.35;
+  constexpr double to = 3 * 655.35;
+  ASSERT_EQ(Batch(BatchKind::Gif, path, to, 640, lowestRate), 0);
+  std::string what;
+  const std::optional<Movie> movie = ReadGif(path, what);
+  ASSERT_TRUE(movie) << what;
+  EXPECT_EQ(movie->delays, (std::vector<int>{65535, 65535, 65535, 65535}));
+  EXPECT_EQ(movie->delays[0] + movie->delays[1] + movie->delays[2], std::lround(100 * to));
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Batch(BatchKind::Gif, path + ".lower", to, 640, 0.0015259), 2) << "a delay of 655.351 s";
+  ::testing::internal::GetCapturedStderr();
+}
+
+// An unstable run's file is written whole, but the run ends with status 3 and
+// the graph screen's words on standard error.
+TEST_F(BatchOutputs, AnUnstableRunSaysSoAndEndsWithThree) {
+  const std::string folder = OutputFolder("unstable");
+  const struct {
+    BatchKind kind;
+    const char* name;
+  } kinds[] = {{BatchKind::Csv, "run.csv"}, {BatchKind::ModesCsv, "modes.csv"}, {BatchKind::Png, "run.png"},
+               {BatchKind::Gif, "run.gif"}};
+  for (const auto& k : kinds) {
+    SetUp();
+    StartDefaultString();
+    std::string reason;
+    ASSERT_TRUE(ApplySetupText("dt=0.3", reason)) << reason;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Batch(k.kind, folder + "/" + k.name, 30), 3) << k.name;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "ventaris: The motion is unstable: choose a smaller time step (New data)\n")
+        << k.name;
+  }
+  EXPECT_EQ(Lines(FileText(folder + "/run.csv")).size(), 2 + 10u) << "the header, t = 0 and the ten frames of 3 s";
+  EXPECT_EQ(Lines(FileText(folder + "/modes.csv")).size(), 2 + 10u);
+  std::string what;
+  EXPECT_TRUE(ReadPalettePng(folder + "/run.png", what)) << what;
+  EXPECT_TRUE(ReadGif(folder + "/run.gif", what)) << what;
 }
 
 // ---- CSV ----
@@ -652,6 +704,8 @@ TEST_F(BatchOutputs, ARequestThatMakesNoSenseIsRefused) {
       {"a picture wider than the stretch", {BatchKind::Gif, path, 1, 8193}},
       {"no frames", {BatchKind::Gif, path, 1, 640, 0}},
       {"more frames than a GIF's delays tell", {BatchKind::Gif, path, 1, 640, 101}},
+      {"a picture held longer than a GIF's delay tells", {BatchKind::Gif, path, 1, 640, 0.001}},
+      {"a rate too small to hold a picture", {BatchKind::Gif, path, 1, 640, 1e-300}},
   };
   for (const Case& c : cases) {
     SetUp();

@@ -3,6 +3,8 @@
 // on standard error and exit code 2, no arguments left to the program.
 #include "shell/CommandLine.h"
 
+#include "shell/BatchCommand.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,7 +89,8 @@ TEST(CommandLine, HelpTellsWhatItIsTheKeysAndTheManual) {
     EXPECT_EQ(a.code, 0);
     EXPECT_EQ(a.err, "");
     EXPECT_EQ(a.out.rfind("Usage: ventaris", 0), 0u) << a.out;
-    for (const char* part : {"simulation", "Escape", "Enter", "Tab", "--version", "man 6 ventaris"}) {
+    for (const char* part : {"simulation", "Escape", "Enter", "Tab", "--version", "man 6 ventaris", "read-only",
+                             "standard output", "1e10 steps", "Exit status", "128+n"}) {
       EXPECT_NE(a.out.find(part), std::string::npos) << part;
     }
   }
@@ -115,6 +118,45 @@ TEST(CommandLine, AnythingElseIsAUsageErrorOnStandardError) {
     EXPECT_EQ(a.out, "");
     EXPECT_EQ(a.err, std::string("ventaris: unknown argument ") + c.named + "\n\n" + help.out);
   }
+}
+
+// The run options' numbers are read as a setup's values are, refused with the
+// same words; a width out of range says which way.
+TEST(CommandLine, RunOptionNumbersAreReadAsASetupsValues) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* refusal;  // the first line on standard error; "" when accepted
+    double time;
+  };
+  const Case cases[] = {
+      {{"--csv", "a.csv", "--to", "16"}, "", 16},
+      {{"--csv", "a.csv", "--to", "+1.5e1"}, "", 15},
+      {{"--csv", "a.csv", "--to", ".25"}, "", 0.25},
+      {{"--csv", "a.csv", "--to", "0x10"}, "ventaris: --to 0x10: Letters in Numeric field", 0},
+      {{"--csv", "a.csv", "--to", " 5"}, "ventaris: --to  5: Letters in Numeric field", 0},
+      {{"--csv", "a.csv", "--to", "5 "}, "ventaris: --to 5 : Letters in Numeric field", 0},
+      {{"--csv", "a.csv", "--to", "1e-5000"}, "ventaris: --to 1e-5000: Number out of range", 0},
+      {{"--png", "a.png", "--at", "1e999"}, "ventaris: --at 1e999: Number out of range", 0},
+      {{"--gif", "a.gif", "--to", "1", "--fps", "inf"}, "ventaris: --fps inf: Letters in Numeric field", 0},
+      {{"--png", "a.png", "--at", "1", "--width", "1e9"},
+       "ventaris: --width 1e9: too large; the width must be from 640 to 8192 pixels", 1},
+      {{"--png", "a.png", "--at", "1", "--width", "100"},
+       "ventaris: --width 100: too small; the width must be from 640 to 8192 pixels", 1},
+      {{"--png", "a.png", "--at", "1", "--width", "700.5"},
+       "ventaris: --width 700.5: the width must be a whole number of pixels", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[3]);
+    const Answer a = Ask(c.args);
+    EXPECT_EQ(a.err.substr(0, a.err.find('\n')), c.refusal);
+    EXPECT_EQ(a.code, c.refusal[0] == '\0' ? -1 : usageErrorCode);
+    if (c.refusal[0] == '\0') {
+      EXPECT_EQ(batchCommand.request.time, c.time);
+    }
+  }
+  // The setup's own refusal of the same text, in the same words.
+  const Answer setup = Ask({"--setup", "dt=0x10"});
+  EXPECT_EQ(setup.err, "ventaris: dt=0x10: Letters in Numeric field\n");
 }
 
 // A name typed or pasted with control characters must not reach the terminal

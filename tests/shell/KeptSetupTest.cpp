@@ -4,6 +4,7 @@
 // unreadable file is ignored with one line on standard error; runs that do not
 // keep settings (the tests' own, the batch outputs) neither read nor write it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -186,10 +187,46 @@ TEST_F(KeptSetup, AFileThatCannotBeKeptIsReportedOnce) {
   ScriptEnd();
   EXPECT_EQ(Run(), 0);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "ventaris: cannot read the kept setup " + File().string() + "; the program starts without it\n" +
-                "ventaris: cannot keep the setup in " + File().string() + "\n");
+            "ventaris: cannot read the kept setup " + File().string() +
+                " (it is not a regular file); the program starts without it\n" + "ventaris: cannot keep the setup in " + File().string() + "\n");
   EXPECT_TRUE(fs::is_directory(File()));
   EXPECT_FALSE(fs::exists(File().string() + ".new"));
+}
+
+// Anything but a regular file in the setup's place is not opened: a FIFO (which
+// no writer feeds) would otherwise hold the start before anything is drawn.
+// The program starts without it with one line on standard error, and the FIFO
+// stays: a setup is not kept over what is not a regular file.
+TEST_F(KeptSetup, AFifoInTheSetupsPlaceIsNotOpened) {
+  fs::create_directories(File().parent_path());
+  ASSERT_EQ(mkfifo(File().c_str(), 0600), 0);
+  ::testing::internal::CaptureStderr();
+  ScriptQuit();
+  EXPECT_EQ(Run(), 0);
+  const std::string error = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(error.substr(0, error.find('\n') + 1),
+            "ventaris: cannot read the kept setup " + File().string() +
+                " (it is not a regular file); the program starts without it\n");
+  EXPECT_EQ(massCount, 30);
+  EXPECT_TRUE(fs::is_fifo(File()));
+}
+
+// A setup file that is a link (to a file kept with the user's other settings)
+// is read through it and written at its target; the link stays.
+TEST_F(KeptSetup, ALinkInTheSetupsPlaceStaysALink) {
+  fs::create_directories(File().parent_path());
+  const fs::path target = config / "dotfiles-setup.txt";
+  std::ofstream(target) << "n=40\n";
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink(target, File());
+  ScriptFiftyMasses();
+  ASSERT_EQ(Run(), 0);
+  EXPECT_TRUE(fs::is_symlink(File()));
+  std::ifstream in(target);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "n=50\n");
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 // The tests' own runs keep nothing unless they ask; a batch output neither

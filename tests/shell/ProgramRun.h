@@ -11,6 +11,7 @@
 #include "display/GraphScreen.h"
 #include "model/ModelState.h"
 #include "platform/Graphics.h"
+#include "output/Png.h"
 #include "platform/headless/Headless.h"
 #include "shell/KeptSetup.h"
 #include "shell/MainProgram.h"

@@ -13,6 +13,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/System.h"
+#include "output/Png.h"
 #include "platform/headless/Headless.h"
 #include "toolkit/InputDrawing.h"
 #include "toolkit/Screen.h"

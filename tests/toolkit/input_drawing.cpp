@@ -6,6 +6,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/System.h"
+#include "output/Png.h"
 #include "platform/headless/Headless.h"
 #include "tests/toolkit/input_fixture.h"
 #include "toolkit/InputDrawing.h"
@@ -57,7 +58,7 @@ TEST_F(InputDrawing, EmptyInputPortEndsTheProgram) {
   for (auto program : programs) {
     StartInputScreen(false);
     ScriptKey(' ');
-    EXPECT_EQ(RunHeadless(program), 0);
+    EXPECT_EQ(RunHeadless(program), 1) << "a fatal message ends the program as a failure";
     const std::vector<uint8_t> shown = MessageStrip();
     EXPECT_EQ(shown, StripShowing("Error in definition of InputPort"));
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Graphics.h"
+#include "output/Png.h"
 #include "platform/headless/Headless.h"
 #include "toolkit/InputDrawing.h"
 #include "toolkit/InputTemplates.h"

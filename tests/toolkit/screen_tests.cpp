@@ -123,7 +123,7 @@ void ProgramWithFatalViewport() {
 
 TEST_F(ScreenTest, HeadlessRunFromStartToFatalHalt) {
   ScriptKey('x');
-  EXPECT_EQ(RunHeadless(ProgramWithFatalViewport), 0);
+  EXPECT_EQ(RunHeadless(ProgramWithFatalViewport), 1);
   EXPECT_EQ(MessageText(), "Error in viewport number 20.  vNum must be less than 20.");
 }
 
@@ -146,7 +146,7 @@ TEST_F(ScreenTest, GraphicsErrorWritesTheLineWaitsForAKeyAndHalts) {
   ResetScreenSettings();
   SetHeadlessDisplayAvailable(false);
   ScriptKey('x');
-  EXPECT_EQ(RunHeadless(ProgramWithoutDisplay), 0);
+  EXPECT_EQ(RunHeadless(ProgramWithoutDisplay), 1) << "a failure, not a success";
   EXPECT_FALSE(graphicsOpen);
 }
 
@@ -207,7 +207,7 @@ TEST_F(ScreenTest, FatalErrorShowsTheMessageWaitsAndHalts) {
   EXPECT_EQ(RunCaught([] { FatalError("Out of luck"); }), scriptOut) << "waits for a key";
   EXPECT_EQ(MessageText(), "Out of luck");
   ScriptKey('k');
-  EXPECT_EQ(RunCaught([] { FatalError("Out of luck"); }), 0);
+  EXPECT_EQ(RunCaught([] { FatalError("Out of luck"); }), 1) << "a failure, not a success";
 }
 
 TEST_F(ScreenTest, WaitKeyTakesOneWholeKey) {

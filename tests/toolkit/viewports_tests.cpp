@@ -78,7 +78,7 @@ TEST_F(ViewportsTest, BadDefinitionsStopWithTheirMessage) {
     currentScale = 9;
     ScriptKey('k');
     ScriptKey('z');
-    EXPECT_EQ(RunCaught(c.define), 0);
+    EXPECT_EQ(RunCaught(c.define), 1) << "the fatal message ends the program as a failure";
     EXPECT_EQ(MessageText(), c.message);
     EXPECT_EQ(ReadKey(), 'z') << "one key was awaited";
     EXPECT_EQ(viewports[2].right, 3) << "nothing stored";

@@ -1,0 +1,30 @@
+#pragma once
+// What a batch run asks for, worked out before it starts, and the limits past
+// which a run is refused: no user means a run of more than 10^10 integration
+// steps (hours of computing), an output above 2 GB, or an animation of more
+// than 10^6 pictures.
+#include <string>
+
+struct RunEstimate {
+  double steps = 0;     // integration steps
+  double rows = 0;      // rows of numbers
+  double pictures = 0;  // pictures in the file
+  double bytes = 0;     // the file's size, about
+};
+
+constexpr double stepLimit = 1e10;
+constexpr double byteLimit = 2e9;
+constexpr double pictureLimit = 1e6;
+
+// A run of the given frames (each every steps) writing a row of numbers after
+// each frame and one at the start, columns numbers a row.
+RunEstimate EstimateRows(double frames, int every, int columns);
+// One picture of the given width after the given frames.
+RunEstimate EstimatePicture(double frames, int every, int width);
+// An animation of the given pictures of the given width, the last one after
+// the given frames.
+RunEstimate EstimateMovie(double frames, int every, double pictures, int width);
+
+// Why the run is refused, with the estimate and the limit it passes; "" when
+// it is within every limit.
+std::string RunRefusal(const RunEstimate& estimate);

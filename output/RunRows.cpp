@@ -1,0 +1,70 @@
+// The rows of a run's numbers: one CSV row of the model's state, each number
+// the shortest decimal text that reads back as the same double.
+#include "output/RunRows.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+
+#include "model/EnergyBalance.h"
+#include "model/Guards.h"
+#include "model/ModeEnergies.h"
+#include "model/ModelState.h"
+#include "model/Samples.h"
+
+namespace {
+
+// The longest text of a double is 24 characters ("-2.2250738585072014e-308");
+// a comma or a line end follows each.
+constexpr int numberRoom = 25;
+constexpr int rowNumbers = pointLast + 6;  // t, y1 ... y51, ke, pe, work, damped, absorbed
+
+// The shortest text that reads back as the same double; where the library
+// cannot make it (the browser's), 17 significant digits, which always do.
+char* PutNumber(char* out, Real value, char after) {
+#if defined(__cpp_lib_to_chars)
+  out = std::to_chars(out, out + numberRoom - 1, value).ptr;
+#else
+  out += std::snprintf(out, numberRoom, "%.17g", value);
+#endif
+  *out++ = after;
+  return out;
+}
+
+}  // namespace
+
+void WriteCsvHeader(FILE* stream) {
+  std::fputs("t", stream);
+  for (int i = 1; i <= ActiveMassCount() + 1; ++i) std::fprintf(stream, ",y%d", i);
+  std::fputs(",ke,pe,work,damped,absorbed\n", stream);
+}
+
+void WriteCsvRow(FILE* stream) {
+  char row[rowNumbers * numberRoom];
+  const int16_t n = ActiveMassCount();
+  char* out = PutNumber(row, simTime, ',');
+  for (int16_t i = 1; i <= n + 1; ++i) out = PutNumber(out, 1000 * posY[i], ',');
+  // The string's energy as the balance counts it, so that from the row alone
+  // work - (ke + pe - the first row's) - damped - absorbed is its residual.
+  out = PutNumber(out, StringKineticEnergy(), ',');
+  out = PutNumber(out, StringPotentialEnergy(), ',');
+  out = PutNumber(out, energyBalance.work, ',');
+  out = PutNumber(out, energyBalance.damped, ',');
+  out = PutNumber(out, energyBalance.absorbed, '\n');
+  std::fwrite(row, 1, static_cast<size_t>(out - row), stream);
+}
+
+void WriteModesCsvHeader(FILE* stream) {
+  std::fputs("t", stream);
+  for (int k = 1; k <= ownModes.count; ++k) std::fprintf(stream, ",e%d", k);
+  std::fputs("\n", stream);
+}
+
+void WriteModesCsvRow(FILE* stream) {
+  char row[(maxModes + 1) * numberRoom];
+  ProjectStringOnModes();
+  char* out = PutNumber(row, simTime, modeEnergies.count > 0 ? ',' : '\n');
+  for (int16_t k = 1; k <= modeEnergies.count; ++k)
+    out = PutNumber(out, modeEnergies.energy[k], k < modeEnergies.count ? ',' : '\n');
+  std::fwrite(row, 1, static_cast<size_t>(out - row), stream);
+}

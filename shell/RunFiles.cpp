@@ -1,0 +1,153 @@
+// The run in progress saved from the animation menu, in both editions: the
+// visible picture and the run's numbers so far.
+//
+// The numbers so far are made by running the model again from its start to
+// the present step: the model is deterministic, so the run ends where it
+// stands; the state is saved before and put back after, and the trace buffers
+// (whose samples follow the frames shown, not the steps) come back as they
+// were.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "model/EnergyBalance.h"
+#include "model/ModelState.h"
+#include "model/Pulse.h"
+#include "model/Stability.h"
+#include "model/Stepping.h"
+#include "output/OutputFile.h"
+#include "output/Pictures.h"
+#include "output/RunRows.h"
+#include "platform/Graphics.h"
+#include "shell/BatchRun.h"
+
+namespace {
+
+// What running the model again changes: the moving state, the far end's ring,
+// the time, the trace samples and the stability watch.
+struct RunState {
+  int64_t stepCount;
+  Real simTime;
+  int16_t ringIndex, sampleIndex;
+  bool pulseEnded;
+  PointArray posX, posY, velX, velY, accX, accY;
+  RealArray ringX, ringY, ringVX, ringVY, trace1, trace2;
+  EnergyBalanceRecord balance;
+  RealArray balanceTraces[balanceTraceCount + 1];
+  StabilityWatchRecord watch;
+};
+RunState savedRun;
+
+template <class T>
+void CopyArray(T& to, const T& from) {
+  std::memcpy(&to, &from, sizeof to);
+}
+
+void SaveRunState() {
+  savedRun.stepCount = stepCount;
+  savedRun.simTime = simTime;
+  savedRun.ringIndex = ringIndex;
+  savedRun.sampleIndex = sampleIndex;
+  savedRun.pulseEnded = pulseEnded;
+  CopyArray(savedRun.posX, posX), CopyArray(savedRun.posY, posY), CopyArray(savedRun.velX, velX);
+  CopyArray(savedRun.velY, velY), CopyArray(savedRun.accX, accX), CopyArray(savedRun.accY, accY);
+  CopyArray(savedRun.ringX, ringX), CopyArray(savedRun.ringY, ringY), CopyArray(savedRun.ringVX, ringVX);
+  CopyArray(savedRun.ringVY, ringVY), CopyArray(savedRun.trace1, trace1), CopyArray(savedRun.trace2, trace2);
+  savedRun.balance = energyBalance;
+  CopyArray(savedRun.balanceTraces, balanceTraces);
+  savedRun.watch = StabilityWatch();
+}
+
+void RestoreRunState() {
+  stepCount = savedRun.stepCount;
+  simTime = savedRun.simTime;
+  ringIndex = savedRun.ringIndex;
+  sampleIndex = savedRun.sampleIndex;
+  pulseEnded = savedRun.pulseEnded;
+  CopyArray(posX, savedRun.posX), CopyArray(posY, savedRun.posY), CopyArray(velX, savedRun.velX);
+  CopyArray(velY, savedRun.velY), CopyArray(accX, savedRun.accX), CopyArray(accY, savedRun.accY);
+  CopyArray(ringX, savedRun.ringX), CopyArray(ringY, savedRun.ringY), CopyArray(ringVX, savedRun.ringVX);
+  CopyArray(ringVY, savedRun.ringVY), CopyArray(trace1, savedRun.trace1), CopyArray(trace2, savedRun.trace2);
+  energyBalance = savedRun.balance;
+  CopyArray(balanceTraces, savedRun.balanceTraces);
+  RestoreStabilityWatch(savedRun.watch);
+}
+
+// Whether the run made again stands where the run in progress stood.
+bool RunRepeated() {
+  return stepCount == savedRun.stepCount && simTime == savedRun.simTime && std::memcmp(posX, savedRun.posX, sizeof posX) == 0 &&
+         std::memcmp(posY, savedRun.posY, sizeof posY) == 0 && std::memcmp(velX, savedRun.velX, sizeof velX) == 0 &&
+         std::memcmp(velY, savedRun.velY, sizeof velY) == 0;
+}
+
+// The run from its start to its present time: a row at t = 0, one every
+// displayEvery steps and, when the present time falls between, one at it.
+bool WriteRunSoFar(FILE* stream, bool& repeated) {
+  SaveRunState();
+  InitialState();
+  WriteCsvHeader(stream);
+  WriteCsvRow(stream);
+  while (stepCount < savedRun.stepCount) {
+    AdvanceStep();
+    if (stepCount % displayEvery == 0) WriteCsvRow(stream);
+  }
+  if (stepCount % displayEvery != 0) WriteCsvRow(stream);
+  repeated = RunRepeated();
+  RestoreRunState();
+  return std::ferror(stream) == 0;
+}
+
+constexpr int maxSaveNumber = 9999;
+
+// Names the two finished files ventaris-<n>.png and .csv with the first n that
+// neither name is taken for.
+bool NameRunFiles(OutputFile& picture, OutputFile& numbers, std::string& message) {
+  for (int n = 1; n <= maxSaveNumber; ++n) {
+    const std::string stem = "ventaris-" + std::to_string(n);
+    int errorNumber = 0;
+    const std::string temporary = picture.temporaryPath;
+    if (!NameOutput(picture, stem + ".png", false, errorNumber)) {
+      if (errorNumber == EEXIST) continue;
+      message = "Not saved: " + CannotWrite(stem + ".png", errorNumber);
+      return false;
+    }
+    if (NameOutput(numbers, stem + ".csv", false, errorNumber)) {
+      message = "Saved " + stem + ".png and " + stem + ".csv";
+      return true;
+    }
+    // The picture's name goes back to its temporary one for the next pair of
+    // names (or, failing that, the picture is removed with the temporary files).
+    const bool back = std::rename((stem + ".png").c_str(), temporary.c_str()) == 0;
+    picture.temporaryPath = back ? temporary : stem + ".png";
+    if (!back || errorNumber != EEXIST) {
+      message = "Not saved: " + CannotWrite(stem + ".csv", errorNumber);
+      return false;
+    }
+  }
+  message = "Not saved: ventaris-1 to ventaris-9999 are all taken";
+  return false;
+}
+
+}  // namespace
+
+bool SaveRunFiles(std::string& message) {
+  message.clear();
+  OutputFile picture, numbers;
+  std::string error;
+  bool repeated = true;
+  SetPictureWidth(minPictureWidth);
+  if (OpenTemporary(picture, "ventaris.png", error) && !WritePicturePng(picture.stream, PageData(VisualPage())))
+    error = CannotWrite(picture.path, EIO);
+  if (error.empty()) CloseOutput(picture, error);
+  if (error.empty() && OpenTemporary(numbers, "ventaris.csv", error) && !WriteRunSoFar(numbers.stream, repeated))
+    error = CannotWrite(numbers.path, EIO);
+  if (error.empty()) CloseOutput(numbers, error);
+  if (error.empty() && !repeated) error = "the run has changed since its start and cannot be repeated";
+  const bool saved = error.empty() && NameRunFiles(picture, numbers, message);
+  if (!error.empty()) message = "Not saved: " + error;
+  AbandonOutput(picture);
+  AbandonOutput(numbers);
+  if (message.size() > 80) message.resize(80);
+  return saved;
+}
+

@@ -1,0 +1,95 @@
+#pragma once
+// The built program run as a user's script runs it: its arguments, standard
+// output and standard error caught in files of the test's own folder, as root
+// or, when the tests run as root, as the unprivileged user nobody.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace programruns {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t nobodyId = 65534;
+
+inline std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A folder of the test's own under the test output, empty, open to nobody.
+inline std::string TestFolder(const std::string& name) {
+  const std::string folder = std::string(VENTARIS_TEST_OUTPUT) + "/output/" + name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  chmod(folder.c_str(), 0777);
+  return folder;
+}
+
+struct Started {
+  pid_t pid = -1;
+  std::string out, err;  // the files standard output and standard error go to
+};
+
+// Starts the program with the arguments; standard output and error go to
+// <folder>/out and <folder>/err. asNobody drops root's rights first.
+inline Started StartProgram(const std::string& folder, const std::vector<std::string>& arguments,
+                            bool asNobody = false) {
+  Started started{-1, folder + "/out", folder + "/err"};
+  std::vector<std::string> words;
+  if (asNobody) words = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  words.push_back(VENTARIS_PROGRAM);
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  started.pid = fork();
+  if (started.pid == 0) {
+    const int out = open(started.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    const int err = open(started.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    dup2(out, 1);
+    dup2(err, 2);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  return started;
+}
+
+// The exit status as a shell gives it: the code, or 128 + the signal.
+inline int WaitProgram(const Started& started) {
+  int status = 0;
+  waitpid(started.pid, &status, 0);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return WEXITSTATUS(status);
+}
+
+struct Ran {
+  int status;
+  std::string out, err;
+};
+
+inline Ran RunProgram(const std::string& folder, const std::vector<std::string>& arguments, bool asNobody = false) {
+  const Started started = StartProgram(folder, arguments, asNobody);
+  const int status = WaitProgram(started);
+  return Ran{status, FileText(started.out), FileText(started.err)};
+}
+
+// Whether the tests can run a part as another user.
+inline bool CanDropRoot() { return geteuid() == 0 && access("/usr/bin/setpriv", X_OK) == 0; }
+
+}  // namespace programruns
