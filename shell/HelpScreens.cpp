@@ -25,7 +25,7 @@ const char* const introductionText[helpScreen1Lines + 1] = {
     " \"This program calculates the motion of a set of masses connected by springs.\"",
     " \"It displays a cartoon of the masses and the springs as their positions\" ",
     " \"change. You may choose to observe the energies of the masses and springs,\"",
-    " \"or to plot positions or velocities of specfic masses as functions of time.\" ",
+    " \"or to plot positions or velocities of specific masses as functions of time.\" ",
     " \"You may also choose one of two different solution methods: Euler or\"",
     " \"Verlet.\"",
     "  \"------------------------------------------------------------------------\"",
