@@ -200,7 +200,9 @@ void Initialise() {
   ApplyStartSetup();  // the given or the kept setup, into both screens
   ShowIntroduction();
   ClearScreen();
-  RunAndKeepOptions();  // once, whatever the first choice (Quit included)
+  // The options are shown once before the first choice is carried out; Quit
+  // leaves at once.
+  if (mainMenu.selected != QuitState) RunAndKeepOptions();
 }
 
 void MainProgram() {

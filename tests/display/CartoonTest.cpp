@@ -91,6 +91,7 @@ TEST_F(Cartoon, DisplacementBeyondTheRangeStaysOnTheEdge) {
   StringData d;
   d.n = 5;
   UseString(d);
+  atomIndex1 = atomIndex2 = 1;  // no followed mass painted over the balls
   DrawGraphScreen();
   posY[3] = 1.0;   // 1000 mm up
   posY[4] = -1.0;  // 1000 mm down

@@ -68,9 +68,9 @@ class KeptSetup : public ProgramRun {
     std::ofstream(File(), std::ios::binary) << text;
   }
 
-  // Quit on the introduction; the options screen accepted unchanged.
+  // The options screen accepted unchanged, then Quit.
   static void ScriptQuit() {
-    ScriptStart('Q');
+    ScriptOptionsThenQuit();
     ScriptEnd();
   }
 

@@ -24,11 +24,11 @@ namespace {
 
 class SetupText : public ProgramRun {
  protected:
-  // The program started with the setup; Quit on the introduction, and the
-  // options screen (showing the setup) accepted unchanged.
+  // The program started with the setup; the options screen (showing the
+  // setup) accepted unchanged, then Quit.
   int RunWith(const std::string& setup) {
     GiveSetup(setup);
-    ScriptStart('Q');
+    ScriptOptionsThenQuit();
     ScriptEnd();
     return Run();
   }
@@ -121,21 +121,22 @@ TEST_F(SetupText, KeysNotGivenTakeTheDefaultsAndTheRunStartsAgain) {
   EXPECT_EQ(OptionField(6), "10");
 }
 
-// Accepting both screens unchanged gives nothing to write back; leaving the
-// options screen with Escape at start keeps the first atoms of the model's
-// defaults (atom numbers 1 and 19), and the setup says so.
+// Accepting the options screen unchanged, leaving it with Escape or quitting
+// before it shows all give nothing to write back: the run follows the masses
+// the screen shows.
 TEST_F(SetupText, WritesBackOnlyWhatDiffersFromTheDefaults) {
-  ScriptStart('Q');
+  for (const char* optionsKeys : {"\r", "\x1b"}) {
+    SetUp();
+    ScriptOptionsThenQuit(optionsKeys);
+    ScriptEnd();
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(CurrentSetupText(), "") << int(optionsKeys[0]);
+  }
+  SetUp();
+  ScriptKey('Q');
   ScriptEnd();
   ASSERT_EQ(Run(), 0);
   EXPECT_EQ(CurrentSetupText(), "");
-
-  SetUp();
-  ScriptKey('Q');
-  ScriptKey(escapeKey);
-  ScriptEnd();
-  ASSERT_EQ(Run(), 0);
-  EXPECT_EQ(CurrentSetupText(), "m1=1 m2=19");
 }
 
 struct RefusedCase {
