@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "display/Animation.h"
@@ -59,21 +60,22 @@ void FillAxisTexts() {
   scaleNames[4] = {};
   scaleNames[5] = {"x", "y"};
   scaleNames[6] = {"x", "energy"};
-  scaleUnits[1] = {"s", "y (mm)"};
-  scaleUnits[2] = {"s", "vy (mm/s)"};
-  scaleUnits[3] = {"s", "ay (mm/s/s)"};
+  scaleUnits[1] = {"s", "mm"};
+  scaleUnits[2] = {"s", "mm/s"};
+  scaleUnits[3] = {"s", "mm/s/s"};
   scaleUnits[4] = {};
   scaleUnits[5] = {"m", "mm"};
-  scaleUnits[6] = {"m", "microjoule"};
+  scaleUnits[6] = {"m", energyUnit};
   scaleNames[modeBarsScale] = {"mode", "energy"};
-  scaleUnits[modeBarsScale] = {"", "microjoule"};
+  scaleUnits[modeBarsScale] = {"", energyUnit};
   scaleNames[dispersionScale] = {"mode", "f"};
   scaleUnits[dispersionScale] = {"", "Hz"};
   scaleNames[balanceScale] = {"time", "energy"};
-  scaleUnits[balanceScale] = {"s", "microjoule"};
+  scaleUnits[balanceScale] = {"s", energyUnit};
   scaleNames[residualScale] = {"time", "residual"};
-  scaleUnits[residualScale] = {"s", "microjoule"};
+  scaleUnits[residualScale] = {"s", energyUnit};
 }
+
 
 constexpr Real metreTick = 2.0;  // ticks along the string every 2 m
 
@@ -81,6 +83,19 @@ constexpr Real metreTick = 2.0;  // ticks along the string every 2 m
 // labels that are written in thousands, thousandths ...
 void LabelBelow(std::string_view caption) { ViewportLabel(labelBelow, WithLabelPower(caption, xLabelFormat.power)); }
 void LabelLeft(std::string_view caption) { ViewportLabel(labelLeft, WithLabelPower(caption, yLabelFormat.power)); }
+
+// The quantity axis of a time graph: y, vy or ay with its unit, or an
+// energy in the unit its labels are written in.
+void LabelQuantityAxis(int16_t q) {
+  if (scaleUnits[q].yName == energyUnit) {
+    ViewportLabel(labelLeft, EnergyCaption(yLabelFormat.power));
+    return;
+  }
+  constexpr size_t room = 40;
+  char caption[room];
+  std::snprintf(caption, room, "%s (%s)", scaleNames[q].yName.c_str(), scaleUnits[q].yName.c_str());
+  LabelLeft(caption);
+}
 
 void DrawCartoonFrame() {
   FillViewport(cartoonViewport);
@@ -95,7 +110,7 @@ void DrawEnergyFrame() {
   SelectScale(energyScale);
   DrawAxes(0, 0, metreTick, energyTick);
   LabelBelow("metres");
-  LabelLeft("microjoules");
+  ViewportLabel(labelLeft, EnergyCaption(yLabelFormat.power));
 }
 
 // The time a sample place stands for: a sample every displayEvery steps of dt.
@@ -169,6 +184,14 @@ void RelabelTimeAxis(int16_t viewport, int16_t q) {
 
 }  // namespace
 
+PoweredCaption EnergyCaption(int16_t power) {
+  // Labels written in thousandths or thousands of microjoules are labels in
+  // the next unit down or up.
+  static constexpr const char* units[] = {"picojoules", "nanojoules", energyUnit, "millijoules", "joules"};
+  if (power % 3 == 0 && power >= -6 && power <= 6) return WithLabelPower(units[power / 3 + 2], 0);
+  return WithLabelPower(energyUnit, power);
+}
+
 int16_t ShownMassCount() { return std::clamp<int16_t>(massCount, 0, maxMasses); }
 
 int16_t QuantityScale(int16_t curveType) { return curveType >= 1 && curveType <= 3 ? curveType : 1; }
@@ -223,7 +246,7 @@ void DrawTimeScaleAxes(int16_t q) {
   DrawAxes(scales[timeAxisScale].xMin, scales[q].yMin, timeTick, quantityTick);
   SelectScale(q);
   LabelBelow(scaleUnits[q].xName);
-  LabelLeft(scaleUnits[q].yName);
+  LabelQuantityAxis(q);
 }
 
 void RelabelTimeAxesOfNewSweep() {

@@ -52,7 +52,7 @@ void DrawBarsFrame() {
   FillViewport(modeBarsViewport);
   SelectScale(modeBarsScale);
   DrawAxes(0, 0, ModeTick(), barsTick);
-  ViewportLabel(labelLeft, WithLabelPower("microjoules", yLabelFormat.power));
+  ViewportLabel(labelLeft, EnergyCaption(yLabelFormat.power));
   NoteLabelledTop();
 }
 

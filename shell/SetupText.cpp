@@ -8,12 +8,14 @@
 // Sections: the key table; reading a text; checking; applying; writing back.
 #include "shell/SetupText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "display/OptionsScreen.h"
 #include "model/DataScreen.h"
+#include "model/Guards.h"
 #include "model/ModelState.h"
 #include "model/Validation.h"
 #include "platform/Numeric.h"
@@ -238,12 +240,34 @@ void OptionFieldValues(const SetupEntries& entries, OptionValues& values) {
       values[setupKeys[k].field] = RoundHalfEven(entries.entry[k].value);
 }
 
+bool IsFollowedMass(const SetupKey& key) {
+  return key.screen == SetupScreen::Options &&
+         (key.field == followedMassField1 || key.field == followedMassField2);
+}
+
+// The followed masses are checked against the setup's own string, afterwards.
 bool CheckOptions(const SetupEntries& entries, const OptionValues& values, std::string& reason) {
   for (int k = 0; k < keyCount; ++k) {
-    if (setupKeys[k].screen != SetupScreen::Options) continue;
+    if (setupKeys[k].screen != SetupScreen::Options || IsFollowedMass(setupKeys[k])) continue;
     const std::string refusal = OptionRangeRefusal(setupKeys[k].field, values[setupKeys[k].field]);
     if (refusal.empty()) continue;
     reason = Refusal(k, entries, refusal + WordList(setupKeys[k]));
+    return false;
+  }
+  return true;
+}
+
+// A followed mass given beyond the setup's string is refused in the options
+// screen's words; one left at its default follows no mass of a short string,
+// as the screens allow after a change of N.
+bool CheckFollowedMasses(const SetupEntries& entries, const OptionValues& values, Real massEntry,
+                         std::string& reason) {
+  const int16_t masses = std::min<int16_t>(TruncToInt16(massEntry), maxMasses);
+  for (int k = 0; k < keyCount; ++k) {
+    if (!IsFollowedMass(setupKeys[k]) || !entries.entry[k].given) continue;
+    const std::string refusal = FollowedMassRefusal(values[setupKeys[k].field], masses);
+    if (refusal.empty()) continue;
+    reason = Refusal(k, entries, refusal);
     return false;
   }
   return true;
@@ -356,6 +380,7 @@ bool CheckEntries(const SetupEntries& entries, CheckedSetup& setup, std::string&
     reason = Refusal(k, entries, verdict.message + WordList(setupKeys[k]));
     return false;
   }
+  if (!CheckFollowedMasses(entries, setup.options, e[massCountField], reason)) return false;
   for (int16_t f = 1; f <= dataFieldCount; ++f) {
     const size_t width = DataFieldWidth(f);
     setup.dataText[f] = FieldText(e[f], width);

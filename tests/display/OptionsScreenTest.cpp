@@ -100,7 +100,7 @@ TEST_F(OptionsScreen, AcceptedValuesAreRoundedHalfToEven) {
   const AcceptCase cases[] = {
       {6, "2.5 ", {2, 3, 1, 21, 1, 2, 1}},  {6, "3.5 ", {2, 3, 1, 21, 1, 4, 1}},
       {6, "1000", {2, 3, 1, 21, 1, 1000, 1}}, {2, "0 ", {2, 1, 1, 21, 1, 10, 1}},
-      {4, "50 ", {2, 3, 1, 51, 1, 10, 1}},  {1, "1", {1, 3, 1, 21, 1, 10, 1}},
+      {4, "30 ", {2, 3, 1, 31, 1, 10, 1}},  {1, "1", {1, 3, 1, 21, 1, 10, 1}},
       {1, "3", {3, 3, 1, 21, 1, 10, 1}},    {1, "4", {4, 3, 1, 21, 1, 10, 1}},
   };
   for (const AcceptCase& c : cases) {
@@ -153,10 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, OptionsRefusal,
     ::testing::Values(
         RefusalCase{1, "5", "Plot type must be from 1 to 4", "1", {1, 3, 1, 21, 1, 10, 1}},
-        RefusalCase{2, "51", "Atom numbers must be from 0 to 50", "7 ", {2, 8, 1, 21, 1, 10, 1}},
+        RefusalCase{2, "51", "Mass numbers must be from 0 (driven end) to 30 (far end)", "7 ", {2, 8, 1, 21, 1, 10, 1}},
+        RefusalCase{4, "31 ", "Mass numbers must be from 0 (driven end) to 30 (far end)", "30 ", {2, 3, 1, 31, 1, 10, 1}},
         RefusalCase{2, "x ", " INPUT SCREEN ERROR: Letters in Numeric field  2 ", "5 ", {2, 6, 1, 21, 1, 10, 1}},
         RefusalCase{3, "4", "Curve types must be from 1 to 3", "3", {2, 3, 3, 21, 1, 10, 1}},
-        RefusalCase{4, "-1 ", "Atom numbers must be from 0 to 50", "0  ", {2, 3, 1, 1, 1, 10, 1}},
+        RefusalCase{4, "-1 ", "Mass numbers must be from 0 (driven end) to 30 (far end)", "0  ", {2, 3, 1, 1, 1, 10, 1}},
         RefusalCase{5, "0", "Curve types must be from 1 to 3", "2", {2, 3, 1, 21, 2, 10, 1}},
         RefusalCase{6, "0.5 ", "Display every must be from 1 to 1000", "1   ", {2, 3, 1, 21, 1, 1, 1}},
         RefusalCase{6, "1001", "Display every must be from 1 to 1000", "999 ", {2, 3, 1, 21, 1, 999, 1}},

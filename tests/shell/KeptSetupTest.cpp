@@ -216,8 +216,8 @@ TEST_F(KeptSetup, RunsThatDoNotKeepSettingsNeitherReadNorWriteThem) {
   std::ifstream in(csv);
   std::string header;
   std::getline(in, header);
-  EXPECT_EQ(header.rfind("t,y1,", 0), 0u) << header;
-  EXPECT_NE(header.find(",y21,ke,pe"), std::string::npos) << "20 masses, not the kept 40: " << header;
+  EXPECT_EQ(header.rfind("t,y0,", 0), 0u) << header;
+  EXPECT_NE(header.find(",y20,ke,pe"), std::string::npos) << "20 masses, not the kept 40: " << header;
   EXPECT_EQ(Kept(), "n=40\n");
   programStart = ProgramStart{};
 }

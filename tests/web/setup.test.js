@@ -164,7 +164,7 @@ test('Export, Files offers the picture and the run\'s numbers as downloads', asy
   const picture = fs.readFileSync(await downloads[0].path());
   assert.deepEqual([...picture.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], 'a PNG');
   const numbers = fs.readFileSync(await downloads[1].path(), 'utf8');
-  assert.match(numbers, /^t,y1,y2,.*,y21,ke,pe,work,damped,absorbed\n0,/, 'the numbers of a 20-mass string from t = 0');
+  assert.match(numbers, /^t,y0,y1,.*,y20,ke,pe,work,damped,absorbed\n0,/, 'the numbers of a 20-mass string from t = 0');
   assert.deepEqual(problems, []);
   await page.close();
 });
