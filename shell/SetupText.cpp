@@ -134,11 +134,29 @@ std::string KnownKeys() {
   return names;
 }
 
+bool LooksLikeNumber(std::string_view piece) {
+  const char c = piece.empty() ? ' ' : piece.front();
+  return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+';
+}
+
+// A piece with no '=' after a pair: a blank that cut the pair's value (an
+// encoded space in a page's address, "n= 40"), when the pair has no value yet
+// or the piece is a number; the reason then names the key it belongs to.
+std::string PieceRefusal(std::string_view piece, std::string_view previousPair) {
+  const size_t equals = previousPair.find('=');
+  const bool cutValue = equals != std::string_view::npos &&
+                        (equals + 1 == previousPair.size() || LooksLikeNumber(piece));
+  if (!cutValue) return Quoted(piece) + ": not a key=value pair (keys: " + KnownKeys() + ")";
+  const std::string pairs = std::string(previousPair) + " " + std::string(piece);
+  return Quoted(pairs) + ": a blank inside the value of " + Quoted(previousPair.substr(0, equals));
+}
+
 // The pairs of the text, each into the entry of its key; false with the reason
 // at the first pair that is not key=value of a known key, or repeats a key.
 bool ReadPairs(std::string_view text, SetupEntries& entries, std::string& reason) {
   if (!text.empty() && text.front() == '?') text.remove_prefix(1);  // a page's query as it stands
   size_t i = 0;
+  std::string_view previousPair;
   while (i < text.size()) {
     if (IsSeparator(text[i])) {
       ++i;
@@ -150,9 +168,10 @@ bool ReadPairs(std::string_view text, SetupEntries& entries, std::string& reason
     i = end;
     const size_t equals = pair.find('=');
     if (equals == std::string_view::npos) {
-      reason = Quoted(pair) + ": not a key=value pair (keys: " + KnownKeys() + ")";
+      reason = PieceRefusal(pair, previousPair);
       return false;
     }
+    previousPair = pair;
     const int k = KeyIndex(pair.substr(0, equals));
     if (k < 0) {
       reason = Quoted(pair) + ": unknown key (keys: " + KnownKeys() + ")";

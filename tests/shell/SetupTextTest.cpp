@@ -175,6 +175,9 @@ std::vector<RefusedCase> RefusedCases() {
       {"end=open", "end=open: Far end must be 1, 2 or 3 (absorbing, fixed, free)"},
       {"speed=2", "speed=2: unknown key" + keys},
       {"n50", "n50: not a key=value pair" + keys},
+      {"n= 40 ", "n= 40: a blank inside the value of n"},  // ?n=%2040%20
+      {"n=30 dt=0.0 2", "dt=0.0 2: a blank inside the value of dt"},
+      {"n=30 x", "x: not a key=value pair" + keys},
       {"n=30 n=40", "n=40: n is given twice"},
       {"left=0.0251", "left=0.0251: the data screen's field holds 4 characters"},
       {"n=\x1b[2J", "n=?[2J: Letters in Numeric field"},
