@@ -37,7 +37,8 @@ void DefineGraphViewports() {
   DefineViewport(timeGraph2Viewport, 0.55, 0.90, 0.50, 0.90);
   DefineViewport(cartoonViewport, 0.10, 0.95, 0.10, 0.40);
   DefineViewport(energyViewport, 0.10, 0.95, 0.50, 0.90);
-  DefineViewport(modeBarsViewport, 0.10, 0.95, 0.64, 0.90);
+  // The mode bars leave two rows above them for the notes under their legend.
+  DefineViewport(modeBarsViewport, 0.10, 0.95, 0.64, 0.84);
   DefineViewport(dispersionViewport, 0.10, 0.95, 0.50, 0.60);
 }
 
@@ -183,6 +184,15 @@ void RelabelTimeAxis(int16_t viewport, int16_t q) {
 }
 
 }  // namespace
+
+void LegendAbove(int16_t viewport, int16_t row, std::string_view text) {
+  const ViewportRec& v = viewports[viewport];
+  FullScreenViewport();
+  SetTextStyle(labelFont, HorizDir, labelCharSize);
+  SetTextJustify(CenterText, TopText);
+  OutTextXY((v.left + v.right) / 2, LegendRowTop(row), text);
+  SetTextJustify(LeftText, TopText);
+}
 
 PoweredCaption EnergyCaption(int16_t power) {
   // Labels written in thousandths or thousands of microjoules are labels in

@@ -86,6 +86,14 @@ void NumberCaption(std::string_view prefix, Real value, int16_t width, int16_t d
 // ten `power` of microjoules: the unit that power makes, where there is one.
 PoweredCaption EnergyCaption(int16_t power);
 
+// Between the menu bar and the graphs stand rows of text of their own, so that
+// no curve or bar runs through a legend: row 0 just below the bar, the next
+// rows below it (as far as a graph leaves room).
+constexpr int16_t legendRowHeight = 10;
+constexpr int LegendRowTop(int16_t row) { return 24 + row * legendRowHeight; }
+// A legend centred over a graph's viewport on a row of its own, in the colour set.
+void LegendAbove(int16_t viewport, int16_t row, std::string_view text);
+
 // Restores the displays' globals (ranges, axis texts, page state, options screen)
 // to their initial values, for tests that run several programs in one process.
 void ResetDisplayState();

@@ -55,9 +55,12 @@ void DrawXLabel(const ScaleRec& s, Real x, Real tic) {
   UseCurrentViewport(false);
   int16_t px = 0, py = 0;
   WorldToPixel(x, s.yMin, px, py);
-  // Centred under the tick, 6 pixels below the bottom edge.
+  // The number itself (without the blanks that right-align it in its width)
+  // centred under the tick, 6 pixels below the bottom edge.
+  const std::string label = TickLabel(x, tic, xLabelFormat, false);
+  const size_t first = std::min(label.find_first_not_of(' '), label.size());
   SetTextJustify(CenterText, TopText);
-  OutTextXY(px, py + 6, TickLabel(x, tic, xLabelFormat, false));
+  OutTextXY(px, py + 6, std::string_view(label).substr(first));
   SetTextJustify(LeftText, TopText);
 }
 
