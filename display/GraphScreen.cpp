@@ -138,17 +138,37 @@ Real SweepStart() {
 
 namespace {
 
+// The time axis's tick: the round number (1, 2, 2.5 or 5 times a power of
+// ten) next above a quarter of the sweep, so that a sweep of 40 s has its
+// ticks every 10 s and one of 7992 s every 2000 s.
+Real RoundTimeTick(Real span) {
+  const Real quarter = span / 4;
+  if (!(quarter > 0) || !std::isfinite(quarter)) return quarter;
+  const Real decade = std::pow(10.0, std::floor(std::log10(quarter)));
+  for (Real step : {1.0, 2.0, 2.5, 5.0, 10.0})
+    if (step * decade >= quarter * (1 - 1e-9)) return step * decade;
+  return 10 * decade;
+}
+
+// The time axis's ticks stand at whole multiples of its tick: the first at or
+// after the sweep's start (a sweep begun by a change of speed starts anywhere).
+Real FirstTimeTick(Real start, Real tick) {
+  if (!(tick > 0) || !std::isfinite(start / tick)) return start;
+  return std::ceil(start / tick - 1e-9) * tick;
+}
+
 // Scale 7 is the quantity's scale with the sample places turned into the
-// seconds of the current sweep; the time axis has 4 intervals, the quantity's
-// too. Leaves scale 7 current.
-void SelectTimeAxisScale(int16_t q, Real& timeTick, Real& quantityTick) {
+// seconds of the current sweep; the time axis has ticks at round numbers
+// (firstTick the first), the quantity's 4 intervals. Leaves scale 7 current.
+void SelectTimeAxisScale(int16_t q, Real& timeTick, Real& firstTick, Real& quantityTick) {
   const Real frameTime = FrameTime();
   const Real start = SweepStart();
   const ScaleRec& s = scales[q];
   scales[timeAxisScale] = ScaleRec{start + s.xMin * frameTime, s.yMin, start + s.xMax * frameTime, s.yMax};
   SelectScale(timeAxisScale);
   const ScaleRec& t = scales[timeAxisScale];
-  timeTick = (t.xMax - t.xMin) / 4;
+  timeTick = RoundTimeTick(t.xMax - t.xMin);
+  firstTick = FirstTimeTick(t.xMin, timeTick);
   quantityTick = (s.yMax - s.yMin) / 4;
 }
 
@@ -176,9 +196,9 @@ void RelabelTimeAxis(int16_t viewport, int16_t q) {
   ClearTimeLabels(viewport);
   SetColor(frameColor);
   SelectViewport(viewport);
-  Real timeTick = 0, quantityTick = 0;
-  SelectTimeAxisScale(q, timeTick, quantityTick);
-  DrawXAxisLabels(scales[timeAxisScale].xMin, timeTick);
+  Real timeTick = 0, firstTick = 0, quantityTick = 0;
+  SelectTimeAxisScale(q, timeTick, firstTick, quantityTick);
+  DrawXAxisLabels(firstTick, timeTick);
   LabelBelow(scaleUnits[q].xName);
   SelectScale(q);
 }
@@ -251,9 +271,9 @@ void DrawGraphScreen() {
 
 // The time axis lies along the bottom edge, the quantity axis along the left.
 void DrawTimeScaleAxes(int16_t q) {
-  Real timeTick = 0, quantityTick = 0;
-  SelectTimeAxisScale(q, timeTick, quantityTick);
-  DrawAxes(scales[timeAxisScale].xMin, scales[q].yMin, timeTick, quantityTick);
+  Real timeTick = 0, firstTick = 0, quantityTick = 0;
+  SelectTimeAxisScale(q, timeTick, firstTick, quantityTick);
+  DrawAxesTickedFrom(scales[timeAxisScale].xMin, scales[q].yMin, firstTick, timeTick, quantityTick);
   SelectScale(q);
   LabelBelow(scaleUnits[q].xName);
   LabelQuantityAxis(q);
@@ -285,9 +305,9 @@ void DrawEnergyAxisLines() {
 void DrawTimeGraphAxisLines(int16_t quantity) { DrawTimeScaleAxisLines(QuantityScale(quantity)); }
 
 void DrawTimeScaleAxisLines(int16_t q) {
-  Real timeTick = 0, quantityTick = 0;
-  SelectTimeAxisScale(q, timeTick, quantityTick);
-  DrawAxisLines(scales[timeAxisScale].xMin, scales[q].yMin, timeTick, quantityTick);
+  Real timeTick = 0, firstTick = 0, quantityTick = 0;
+  SelectTimeAxisScale(q, timeTick, firstTick, quantityTick);
+  DrawAxisLinesTickedFrom(scales[timeAxisScale].xMin, scales[q].yMin, firstTick, timeTick, quantityTick);
   SelectScale(q);
 }
 
