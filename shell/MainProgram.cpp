@@ -193,6 +193,7 @@ void Initialise() {
   BuildAnimationMenu();
   BuildExportMenu();
   // The builders share one template buffer: each parses before the next writes.
+  BuildHelpScreen3();
   BuildHelpScreen2();
   BuildHelpScreen1();
   StartStringAndOptions();
