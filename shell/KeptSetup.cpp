@@ -43,7 +43,11 @@ EM_JS(int, JsReadKeptSetup, (char* text, int size), {
   return 0;
 });
 EM_JS(void, JsWriteKeptSetup, (const char* text), { ventarisPage.writeKeptSetup(UTF8ToString(text)); });
-EM_JS(void, JsShowNotice, (const char* text), { ventarisPage.notice(UTF8ToString(text)); });
+EM_JS(void, JsShowNotice, (const char* text), {
+  var words = UTF8ToString(text);
+  ventarisPage.notice(words);
+  if (ventarisPage.say) ventarisPage.say(words);
+});
 // NOLINTEND
 
 bool ReadKept(std::string& text) {
@@ -122,16 +126,17 @@ std::string KeptSetupPath() {
   return base + "/ventaris/setup.txt";
 }
 
+// A refused setup is named, and the program starts as it does without one:
+// with the kept setup.
 void ApplyStartSetup() {
   keepingFailed = false;
   std::string reason;
   if (programStart.setupGiven) {
     if (ApplySetupText(programStart.setupText, reason)) {
       KeepSetup();
-    } else {
-      RefuseGivenSetup(reason);
+      return;
     }
-    return;
+    RefuseGivenSetup(reason);
   }
   std::string kept;
   if (!programStart.keepSetup || !ReadKept(kept)) return;
