@@ -43,9 +43,19 @@ constexpr FieldRange fieldRanges[optionsFieldCount + 1] = {
     {1, 3, "Far end must be 1, 2 or 3"},
 };
 
+bool IsFollowedMassField(int16_t k) { return k == followedMassField1 || k == followedMassField2; }
+
 // An absorbing end reads the ring one crossing time back, which the current
-// string's time step may not reach: the message for it, or "".
+// string's time step may not reach: the message for it, or "". A followed
+// mass is refused beyond the string when it is typed; the one in use stands
+// (a string made shorter since follows no mass there, as a setup leaving the
+// key out does).
 std::string FieldRefusal(int16_t k, int32_t value) {
+  if (IsFollowedMassField(k)) {
+    OptionValues inUse = {};
+    OptionsInUse(inUse);
+    if (value == inUse[k]) return "";
+  }
   std::string refusal = OptionRangeRefusal(k, value);
   if (!refusal.empty()) return refusal;
   if (k == farEndField && value == absorbingEnd) return AbsorbingEndRefusal();
@@ -80,7 +90,7 @@ std::string FollowedMassRefusal(int32_t mass, int16_t masses) {
 }
 
 std::string OptionRangeRefusal(int16_t k, int32_t value) {
-  if (k == followedMassField1 || k == followedMassField2) return FollowedMassRefusal(value, ActiveMassCount());
+  if (IsFollowedMassField(k)) return FollowedMassRefusal(value, ActiveMassCount());
   if (k < 1 || k > optionsFieldCount) return "";
   const FieldRange& range = fieldRanges[k];
   if (value < range.low || value > range.high) return range.message;

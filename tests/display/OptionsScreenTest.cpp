@@ -113,6 +113,33 @@ TEST_F(OptionsScreen, AcceptedValuesAreRoundedHalfToEven) {
   }
 }
 
+// On a string shorter than a followed mass (N made 12 since mass 20 was
+// chosen), the mass in use still stands when the screen is accepted; a mass
+// typed beyond the string is refused in the screen's words.
+TEST_F(OptionsScreen, AFollowedMassBeyondAShortenedStringStandsUntilRetyped) {
+  StringData d;
+  d.n = 12;
+  UseString(d);
+  BuildOptionsTemplate();
+  ScriptEnter();
+  RunOptionsScreen();
+  EXPECT_EQ(Current(), (Options{2, 3, 1, 21, 1, 10, 1})) << "mass 20, in use, stands";
+
+  ScriptField(4, "13 ");
+  ScriptEnter();
+  EXPECT_EQ(RunCaught(RunOptionsScreen), -1) << "the screen waits for input again";
+  const std::vector<uint8_t> shown = MessageLine();
+  ShowMessage("Mass numbers must be from 0 (driven end) to 12 (far end)");
+  DrawDateBox();
+  EXPECT_EQ(shown, MessageLine()) << "the refusal in the screen's words";
+  EXPECT_EQ(Current().atomIndex2, 21);
+  BuildOptionsTemplate();
+  ScriptField(4, "12 ");
+  ScriptEnter();
+  RunOptionsScreen();
+  EXPECT_EQ(Current().atomIndex2, 13) << "the far end, mass 12, taken";
+}
+
 struct RefusalCase {
   int field;
   const char* bad;
