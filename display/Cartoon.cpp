@@ -30,7 +30,7 @@ constexpr int16_t fixedEndHalfHeight = 10;  // pixels either side of y = 0
 constexpr int16_t fixedEndWidth = 4;        // pixels, ending at x = 20 m
 constexpr int16_t rodInset = 2;             // pixels left of x = 20 m, inside the frame
 
-// A followed atom is painted only when it is one of the moving masses 2..N.
+// A followed mass is painted only when it is one of the moving points 2..N.
 void DrawFollowedMass(int16_t atomIndex, int16_t n) {
   if (atomIndex > 1 && atomIndex <= n) {
     DrawMass(posX[atomIndex], posY[atomIndex], ballRadius, followedColor);
