@@ -32,13 +32,14 @@ Real unusedTick = 0;
 int16_t GraphViewport(int g) { return g == 0 ? timeGraph1Viewport : timeGraph2Viewport; }
 int16_t GraphScale(int g) { return g == 0 ? balanceScale : residualScale; }
 
-// The four names in their curves' colours, each in its quarter of the caption.
+// The four names in their curves' colours, each in its quarter of the
+// legend, above the graph where no curve reaches them.
 void DrawBalanceCaption() {
   const char* const texts[4] = {"work                       ", "     string                ",
                                 "            damped         ", "                   absorbed"};
   for (int t = 0; t < 4; ++t) {
     SetColor(curveColors[t + 1]);
-    ViewportLabel(labelInside, texts[t]);
+    LegendAbove(timeGraph1Viewport, 0, texts[t]);
   }
 }
 
@@ -73,7 +74,7 @@ void DrawGraph(int g) {
     DrawBalanceCaption();
   } else {
     SetColor(residualColor);
-    ViewportLabel(labelInside, "residual");
+    LegendAbove(timeGraph2Viewport, 0, "residual");
   }
   SelectViewport(GraphViewport(g));
   SelectScale(GraphScale(g));

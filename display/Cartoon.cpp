@@ -1,16 +1,19 @@
 // The picture of the string in viewport 5: springs as lines, the moving masses as
-// balls coloured by half, the followed masses in yellow, and the time caption.
+// balls coloured by half, the followed masses in yellow, and the time below it.
 // Point 1 (the driven end) shows only as the end of the first spring; point N+1
 // (the far end, at the right edge) as the end of the last spring when it
 // absorbs, with a block behind it when it is fixed, and as a ring on a vertical
 // rod when it is free.
 #include "display/Cartoon.h"
 
+#include <cstdio>
+
 #include "display/GraphScreen.h"
 #include "model/ModelState.h"
 #include "platform/Graphics.h"
 #include "platform/Numeric.h"
 #include "toolkit/Plotting.h"
+#include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
 
 namespace {
@@ -27,7 +30,7 @@ constexpr int16_t fixedEndHalfHeight = 10;  // pixels either side of y = 0
 constexpr int16_t fixedEndWidth = 4;        // pixels, ending at x = 20 m
 constexpr int16_t rodInset = 2;             // pixels left of x = 20 m, inside the frame
 
-// A followed atom is painted only when it is one of the moving masses 2..N.
+// A followed mass is painted only when it is one of the moving points 2..N.
 void DrawFollowedMass(int16_t atomIndex, int16_t n) {
   if (atomIndex > 1 && atomIndex <= n) {
     DrawMass(posX[atomIndex], posY[atomIndex], ballRadius, followedColor);
@@ -61,6 +64,25 @@ void DrawFreeEnd(int16_t n) {
   SetColor(springColor);
 }
 
+// The time below the cartoon, right-aligned on the row of the x axis's
+// caption, where no swing of the string reaches it; the row is cleared first
+// as the cartoon's viewport is for each frame.
+void DrawTimeCaption() {
+  const ViewportRec& v = viewports[cartoonViewport];
+  const int top = v.bottom + GetMaxX() / 30 - 4;
+  constexpr int widest = 20 * 8;  // "Time: " and the longest time
+  FullScreenViewport();
+  SetFillStyle(SolidFill, backgroundColor);
+  Bar(v.right - widest, top, v.right, top + 7);
+  char text[48];
+  std::snprintf(text, sizeof text, "Time: %s", NumToStr(simTime, 0, 3).c_str());
+  SetTextStyle(labelFont, HorizDir, labelCharSize);
+  SetTextJustify(RightText, TopText);
+  SetColor(springColor);
+  OutTextXY(v.right, top, text);
+  SetTextJustify(LeftText, TopText);
+}
+
 void DrawFarEnd(int16_t n) {
   if (farEnd == fixedEnd) DrawFixedEnd();
   else if (farEnd == freeEnd) DrawFreeEnd(n);
@@ -72,10 +94,11 @@ void DrawStringCartoon() {
   SelectViewport(cartoonViewport);
   SetColor(springColor);
   DrawCartoonAxisLines();  // under the string: the viewport was cleared for this frame
-  NumberCaption("Time: ", simTime, 0, 3);
-  // The caption leaves the viewport unclipped; a ball held at the edge by the
-  // clamping of WorldToPixel must not spill over the frame.
+  DrawTimeCaption();
+  // The caption leaves the whole screen selected; a ball held at the edge by
+  // the clamping of WorldToPixel must not spill over the frame.
   SelectViewport(cartoonViewport);
+  SetColor(springColor);
   const int16_t n = ShownMassCount();
   for (int16_t i = 1; i <= n; ++i) {
     WorldLine(posX[i], 1000 * posY[i], posX[i + 1], 1000 * posY[i + 1]);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "display/Animation.h"
@@ -36,7 +37,8 @@ void DefineGraphViewports() {
   DefineViewport(timeGraph2Viewport, 0.55, 0.90, 0.50, 0.90);
   DefineViewport(cartoonViewport, 0.10, 0.95, 0.10, 0.40);
   DefineViewport(energyViewport, 0.10, 0.95, 0.50, 0.90);
-  DefineViewport(modeBarsViewport, 0.10, 0.95, 0.64, 0.90);
+  // The mode bars leave two rows above them for the notes under their legend.
+  DefineViewport(modeBarsViewport, 0.10, 0.95, 0.64, 0.84);
   DefineViewport(dispersionViewport, 0.10, 0.95, 0.50, 0.60);
 }
 
@@ -59,21 +61,22 @@ void FillAxisTexts() {
   scaleNames[4] = {};
   scaleNames[5] = {"x", "y"};
   scaleNames[6] = {"x", "energy"};
-  scaleUnits[1] = {"s", "y (mm)"};
-  scaleUnits[2] = {"s", "vy (mm/s)"};
-  scaleUnits[3] = {"s", "ay (mm/s/s)"};
+  scaleUnits[1] = {"s", "mm"};
+  scaleUnits[2] = {"s", "mm/s"};
+  scaleUnits[3] = {"s", "mm/s/s"};
   scaleUnits[4] = {};
   scaleUnits[5] = {"m", "mm"};
-  scaleUnits[6] = {"m", "microjoule"};
+  scaleUnits[6] = {"m", energyUnit};
   scaleNames[modeBarsScale] = {"mode", "energy"};
-  scaleUnits[modeBarsScale] = {"", "microjoule"};
+  scaleUnits[modeBarsScale] = {"", energyUnit};
   scaleNames[dispersionScale] = {"mode", "f"};
   scaleUnits[dispersionScale] = {"", "Hz"};
   scaleNames[balanceScale] = {"time", "energy"};
-  scaleUnits[balanceScale] = {"s", "microjoule"};
+  scaleUnits[balanceScale] = {"s", energyUnit};
   scaleNames[residualScale] = {"time", "residual"};
-  scaleUnits[residualScale] = {"s", "microjoule"};
+  scaleUnits[residualScale] = {"s", energyUnit};
 }
+
 
 constexpr Real metreTick = 2.0;  // ticks along the string every 2 m
 
@@ -81,6 +84,19 @@ constexpr Real metreTick = 2.0;  // ticks along the string every 2 m
 // labels that are written in thousands, thousandths ...
 void LabelBelow(std::string_view caption) { ViewportLabel(labelBelow, WithLabelPower(caption, xLabelFormat.power)); }
 void LabelLeft(std::string_view caption) { ViewportLabel(labelLeft, WithLabelPower(caption, yLabelFormat.power)); }
+
+// The quantity axis of a time graph: y, vy or ay with its unit, or an
+// energy in the unit its labels are written in.
+void LabelQuantityAxis(int16_t q) {
+  if (scaleUnits[q].yName == energyUnit) {
+    ViewportLabel(labelLeft, EnergyCaption(yLabelFormat.power));
+    return;
+  }
+  constexpr size_t room = 40;
+  char caption[room];
+  std::snprintf(caption, room, "%s (%s)", scaleNames[q].yName.c_str(), scaleUnits[q].yName.c_str());
+  LabelLeft(caption);
+}
 
 void DrawCartoonFrame() {
   FillViewport(cartoonViewport);
@@ -95,7 +111,7 @@ void DrawEnergyFrame() {
   SelectScale(energyScale);
   DrawAxes(0, 0, metreTick, energyTick);
   LabelBelow("metres");
-  LabelLeft("microjoules");
+  ViewportLabel(labelLeft, EnergyCaption(yLabelFormat.power));
 }
 
 // The time a sample place stands for: a sample every displayEvery steps of dt.
@@ -122,17 +138,37 @@ Real SweepStart() {
 
 namespace {
 
+// The time axis's tick: the round number (1, 2, 2.5 or 5 times a power of
+// ten) next above a quarter of the sweep, so that a sweep of 40 s has its
+// ticks every 10 s and one of 7992 s every 2000 s.
+Real RoundTimeTick(Real span) {
+  const Real quarter = span / 4;
+  if (!(quarter > 0) || !std::isfinite(quarter)) return quarter;
+  const Real decade = std::pow(10.0, std::floor(std::log10(quarter)));
+  for (Real step : {1.0, 2.0, 2.5, 5.0, 10.0})
+    if (step * decade >= quarter * (1 - 1e-9)) return step * decade;
+  return 10 * decade;
+}
+
+// The time axis's ticks stand at whole multiples of its tick: the first at or
+// after the sweep's start (a sweep begun by a change of speed starts anywhere).
+Real FirstTimeTick(Real start, Real tick) {
+  if (!(tick > 0) || !std::isfinite(start / tick)) return start;
+  return std::ceil(start / tick - 1e-9) * tick;
+}
+
 // Scale 7 is the quantity's scale with the sample places turned into the
-// seconds of the current sweep; the time axis has 4 intervals, the quantity's
-// too. Leaves scale 7 current.
-void SelectTimeAxisScale(int16_t q, Real& timeTick, Real& quantityTick) {
+// seconds of the current sweep; the time axis has ticks at round numbers
+// (firstTick the first), the quantity's 4 intervals. Leaves scale 7 current.
+void SelectTimeAxisScale(int16_t q, Real& timeTick, Real& firstTick, Real& quantityTick) {
   const Real frameTime = FrameTime();
   const Real start = SweepStart();
   const ScaleRec& s = scales[q];
   scales[timeAxisScale] = ScaleRec{start + s.xMin * frameTime, s.yMin, start + s.xMax * frameTime, s.yMax};
   SelectScale(timeAxisScale);
   const ScaleRec& t = scales[timeAxisScale];
-  timeTick = (t.xMax - t.xMin) / 4;
+  timeTick = RoundTimeTick(t.xMax - t.xMin);
+  firstTick = FirstTimeTick(t.xMin, timeTick);
   quantityTick = (s.yMax - s.yMin) / 4;
 }
 
@@ -160,14 +196,31 @@ void RelabelTimeAxis(int16_t viewport, int16_t q) {
   ClearTimeLabels(viewport);
   SetColor(frameColor);
   SelectViewport(viewport);
-  Real timeTick = 0, quantityTick = 0;
-  SelectTimeAxisScale(q, timeTick, quantityTick);
-  DrawXAxisLabels(scales[timeAxisScale].xMin, timeTick);
+  Real timeTick = 0, firstTick = 0, quantityTick = 0;
+  SelectTimeAxisScale(q, timeTick, firstTick, quantityTick);
+  DrawXAxisLabels(firstTick, timeTick);
   LabelBelow(scaleUnits[q].xName);
   SelectScale(q);
 }
 
 }  // namespace
+
+void LegendAbove(int16_t viewport, int16_t row, std::string_view text) {
+  const ViewportRec& v = viewports[viewport];
+  FullScreenViewport();
+  SetTextStyle(labelFont, HorizDir, labelCharSize);
+  SetTextJustify(CenterText, TopText);
+  OutTextXY((v.left + v.right) / 2, LegendRowTop(row), text);
+  SetTextJustify(LeftText, TopText);
+}
+
+PoweredCaption EnergyCaption(int16_t power) {
+  // Labels written in thousandths or thousands of microjoules are labels in
+  // the next unit down or up.
+  static constexpr const char* units[] = {"picojoules", "nanojoules", energyUnit, "millijoules", "joules"};
+  if (power % 3 == 0 && power >= -6 && power <= 6) return WithLabelPower(units[power / 3 + 2], 0);
+  return WithLabelPower(energyUnit, power);
+}
 
 int16_t ShownMassCount() { return std::clamp<int16_t>(massCount, 0, maxMasses); }
 
@@ -218,12 +271,12 @@ void DrawGraphScreen() {
 
 // The time axis lies along the bottom edge, the quantity axis along the left.
 void DrawTimeScaleAxes(int16_t q) {
-  Real timeTick = 0, quantityTick = 0;
-  SelectTimeAxisScale(q, timeTick, quantityTick);
-  DrawAxes(scales[timeAxisScale].xMin, scales[q].yMin, timeTick, quantityTick);
+  Real timeTick = 0, firstTick = 0, quantityTick = 0;
+  SelectTimeAxisScale(q, timeTick, firstTick, quantityTick);
+  DrawAxesTickedFrom(scales[timeAxisScale].xMin, scales[q].yMin, firstTick, timeTick, quantityTick);
   SelectScale(q);
   LabelBelow(scaleUnits[q].xName);
-  LabelLeft(scaleUnits[q].yName);
+  LabelQuantityAxis(q);
 }
 
 void RelabelTimeAxesOfNewSweep() {
@@ -252,9 +305,9 @@ void DrawEnergyAxisLines() {
 void DrawTimeGraphAxisLines(int16_t quantity) { DrawTimeScaleAxisLines(QuantityScale(quantity)); }
 
 void DrawTimeScaleAxisLines(int16_t q) {
-  Real timeTick = 0, quantityTick = 0;
-  SelectTimeAxisScale(q, timeTick, quantityTick);
-  DrawAxisLines(scales[timeAxisScale].xMin, scales[q].yMin, timeTick, quantityTick);
+  Real timeTick = 0, firstTick = 0, quantityTick = 0;
+  SelectTimeAxisScale(q, timeTick, firstTick, quantityTick);
+  DrawAxisLinesTickedFrom(scales[timeAxisScale].xMin, scales[q].yMin, firstTick, timeTick, quantityTick);
   SelectScale(q);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include "display/GraphRanges.h"
+#include "toolkit/Plotting.h"
 #include "platform/Types.h"
 
 extern Real yTick;       // mm
@@ -12,6 +13,8 @@ struct AxisTexts {
   std::string xName, yName;
 };
 constexpr int16_t axisTextCount = 12;
+// The one word of every energy axis and read-out, for the graphs' unit.
+constexpr const char* energyUnit = "microjoules";
 extern AxisTexts scaleNames[axisTextCount];  // 1..11
 extern AxisTexts scaleUnits[axisTextCount];  // xName/yName hold xUnit/yUnit
 
@@ -79,6 +82,17 @@ int16_t QuantityScale(int16_t curveType);
 // A caption of a fixed text followed by a number, put together without the heap
 // (it is drawn every frame), written with ViewportLabel inside the top edge.
 void NumberCaption(std::string_view prefix, Real value, int16_t width, int16_t decimals);
+// The caption of an energy axis whose labels are written with the power of
+// ten `power` of microjoules: the unit that power makes, where there is one.
+PoweredCaption EnergyCaption(int16_t power);
+
+// Between the menu bar and the graphs stand rows of text of their own, so that
+// no curve or bar runs through a legend: row 0 just below the bar, the next
+// rows below it (as far as a graph leaves room).
+constexpr int16_t legendRowHeight = 10;
+constexpr int LegendRowTop(int16_t row) { return 24 + row * legendRowHeight; }
+// A legend centred over a graph's viewport on a row of its own, in the colour set.
+void LegendAbove(int16_t viewport, int16_t row, std::string_view text);
 
 // Restores the displays' globals (ranges, axis texts, page state, options screen)
 // to their initial values, for tests that run several programs in one process.

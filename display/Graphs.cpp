@@ -1,6 +1,6 @@
 // The moving part of the graphs above the cartoon, repainted in full each frame
 // with the axis lines and tick marks inside them: plot type 1, the energy bars
-// along the string; any other plot type, the two time graphs of the followed atoms.
+// along the string; any other plot type, the two time graphs of the followed masses.
 //
 // The energy bars, left to right: KE of point 1, PE of spring 1, KE of point 2, ...,
 // PE of spring N, KE of point N+1. A kinetic bar is centred on its point, a
@@ -86,7 +86,7 @@ void DrawEnergyGraph() {
   DrawEnergyAxisLines();  // over the bars, whose zero row is the x axis
 }
 
-// One time graph: the caption names the atom number as entered (point index - 1),
+// One time graph: the caption names the mass number as entered (point index - 1),
 // the curve runs through the samples of the current sweep.
 void DrawTimeGraph(int16_t viewport, int16_t curveType, int16_t atomIndex, const RealArray& trace) {
   SetColor(frameColor);

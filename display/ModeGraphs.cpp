@@ -52,7 +52,7 @@ void DrawBarsFrame() {
   FillViewport(modeBarsViewport);
   SelectScale(modeBarsScale);
   DrawAxes(0, 0, ModeTick(), barsTick);
-  ViewportLabel(labelLeft, WithLabelPower("microjoules", yLabelFormat.power));
+  ViewportLabel(labelLeft, EnergyCaption(yLabelFormat.power));
   NoteLabelledTop();
 }
 
@@ -124,28 +124,28 @@ void DrawModeBar(int16_t k, int16_t zeroRow) {
   }
 }
 
-// Two notes under the caption: an absorbing end has no modes of its own, and
-// a driven end away from rest is not the node the modes have there.
+// Two notes on the rows under the legend, above the bars: an absorbing end
+// has no modes of its own, and a driven end away from rest is not the node the
+// modes have there. The rows are cleared first, as a note comes and goes.
 void DrawBarNotes() {
-  SelectViewport(modeBarsViewport);
+  const ViewportRec& v = viewports[modeBarsViewport];
+  FullScreenViewport();
+  SetFillStyle(SolidFill, backgroundColor);
+  Bar(v.left, LegendRowTop(1) - 1, v.right, v.top - 2);
   SetTextJustify(LeftText, TopText);
   SetColor(frameColor);
-  int y = 24;
-  if (!FarEndReflects()) {
-    OutTextXY(4, y, "absorbing end: the fixed end's modes as the basis");
-    y += 10;
-  }
-  if (DriveMoving()) OutTextXY(4, y, "drive moving: the string as if held at the driven end");
+  int16_t row = 1;
+  if (!FarEndReflects()) OutTextXY(v.left + 4, LegendRowTop(row++), "absorbing end: the fixed end's modes as the basis");
+  if (DriveMoving()) OutTextXY(v.left + 4, LegendRowTop(row), "drive moving: the string as if held at the driven end");
 }
 
 void DrawBarsCaption() {
   SetColor(potentialColor);
-  ViewportLabel(labelInside, "Potential energy                                ");
+  LegendAbove(modeBarsViewport, 0, "Potential energy                                ");
   SetColor(frameColor);
-  ViewportLabel(labelInside, "                 in each own mode               ");
+  LegendAbove(modeBarsViewport, 0, "                 in each own mode               ");
   SetColor(kineticColor);
-  ViewportLabel(labelInside, "                                  Kinetic energy");
-  SelectViewport(modeBarsViewport);
+  LegendAbove(modeBarsViewport, 0, "                                  Kinetic energy");
 }
 
 // The bars' range grows to hold the largest mode; each page draws its frame
@@ -197,11 +197,12 @@ void DrawModeGraphs() {
   FillViewport(modeBarsViewport);
   SelectScale(modeBarsScale);
   DrawBarsCaption();
+  DrawBarNotes();
+  SelectViewport(modeBarsViewport);
   SelectScale(modeBarsScale);
   int16_t column = 0, zeroRow = 0;
   WorldToPixel(0, 0, column, zeroRow);
   for (int16_t k = 1; k <= modeEnergies.count; ++k) DrawModeBar(k, zeroRow);
-  DrawBarNotes();
   SetColor(frameColor);
   SelectViewport(modeBarsViewport);
   SelectScale(modeBarsScale);

@@ -1,8 +1,8 @@
-// The options screen: the plot type, the two followed atoms and their quantities,
+// The options screen: the plot type, the two followed masses and their quantities,
 // the steps per displayed frame, the solution method and the far end.
 //
-// The fields, in template order: 1 plot type, 2 atom number of graph 1, 3 its
-// type, 4 atom number of graph 2, 5 its type, 6 display every, 7 solution method,
+// The fields, in template order: 1 plot type, 2 mass number of graph 1, 3 its
+// type, 4 mass number of graph 2, 5 its type, 6 display every, 7 solution method,
 // 8 far end.
 // Values are rounded half to even and judged before any option changes; a refused
 // field keeps the screen open with the cursor on it.
@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "model/Guards.h"
 #include "display/GraphScreen.h"
 #include "model/ModelState.h"
 #include "model/Validation.h"
@@ -33,19 +34,29 @@ struct FieldRange {
 constexpr FieldRange fieldRanges[optionsFieldCount + 1] = {
     {0, 0, ""},
     {1, 4, "Plot type must be from 1 to 4"},
-    {0, maxMasses, "Atom numbers must be from 0 to 50"},
+    {0, 0, ""},  // the followed masses: the string's, FollowedMassRefusal
     {1, 3, "Curve types must be from 1 to 3"},
-    {0, maxMasses, "Atom numbers must be from 0 to 50"},
+    {0, 0, ""},
     {1, 3, "Curve types must be from 1 to 3"},
     {1, 1000, "Display every must be from 1 to 1000"},
     {1, 2, "Solution method must be 1 or 2"},
     {1, 3, "Far end must be 1, 2 or 3"},
 };
 
+bool IsFollowedMassField(int16_t k) { return k == followedMassField1 || k == followedMassField2; }
+
 // An absorbing end reads the ring one crossing time back, which the current
 // string's time step may not reach, and the midpoint step takes a damping only
-// up to its limit for the time step: the message for it, or "".
+// up to its limit for the time step: the message for it, or "". A followed
+// mass is refused beyond the string when it is typed; the one in use stands
+// (a string made shorter since follows no mass there, as a setup leaving the
+// key out does).
 std::string FieldRefusal(int16_t k, int32_t value) {
+  if (IsFollowedMassField(k)) {
+    OptionValues inUse = {};
+    OptionsInUse(inUse);
+    if (value == inUse[k]) return "";
+  }
   std::string refusal = OptionRangeRefusal(k, value);
   if (!refusal.empty()) return refusal;
   if (k == farEndField && value == absorbingEnd) return AbsorbingEndRefusal();
@@ -74,14 +85,21 @@ bool ReadOptionFields(OptionValues& values, int16_t& badField) {
 
 }  // namespace
 
+std::string FollowedMassRefusal(int32_t mass, int16_t masses) {
+  if (mass >= 0 && mass <= masses) return "";
+  const std::string last = std::to_string(masses);
+  return "Mass numbers must be from 0 (driven end) to " + last + " (far end)";
+}
+
 std::string OptionRangeRefusal(int16_t k, int32_t value) {
+  if (IsFollowedMassField(k)) return FollowedMassRefusal(value, ActiveMassCount());
   if (k < 1 || k > optionsFieldCount) return "";
   const FieldRange& range = fieldRanges[k];
   if (value < range.low || value > range.high) return range.message;
   return "";
 }
 
-// Atom number k follows point k + 1.
+// Mass number k follows point k + 1.
 void StoreOptions(const OptionValues& values) {
   solutionMethod = static_cast<int16_t>(values[7]);
   plotType = static_cast<int16_t>(values[1]);
@@ -128,8 +146,8 @@ void BuildOptionsTemplate() {
   templateLines[5] = "\"            2. Time dependencies:  4. Energy balance      2:  vy vs. time\"";
   templateLines[6] = "   \"Enter the code for the one you want\"" + NumToStr(plotType, 1, 0) +
                      " \"                3:  ay vs. time\"";
-  templateLines[7] = "\"   If you selected time dependencies, choose atoms and plot types\"";
-  templateLines[8] = "\"            Atom #\"2+ \"Type\" 1         \"Atom #\"20+ \"Type\"1";
+  templateLines[7] = "\"   If you selected time dependencies, choose masses and plot types\"";
+  templateLines[8] = "\"            Mass #\"2+ \"Type\" 1         \"Mass #\"20+ \"Type\"1";
   templateLines[9] = "\"B. You may vary the speed at which the graphs are plotted.\"";
   templateLines[10] = "\"   Enter a positive integer (smaller numbers produce a slower plot)\"";
   templateLines[11] = "            \"Display every \"" + NumToStr(displayEvery, 1, 0) + "++ \"steps\"";

@@ -9,6 +9,8 @@
 //   other      1, then 2 time graphs        their scales (x in seconds)
 #include "display/Readout.h"
 
+#include <string>
+
 #include "display/GraphScreen.h"
 #include "model/ModelState.h"
 #include "platform/Input.h"
@@ -104,11 +106,14 @@ void PickGraphPoint(Real& x, Real& y, std::string& xName, std::string& yName, st
   }
   const int16_t graphViewports[2] = {timeGraph1Viewport, timeGraph2Viewport};
   const int16_t graphScales[2] = {TimeGraphScale(1), TimeGraphScale(2)};
+  const int16_t followed[2] = {atomIndex1, atomIndex2};
   for (int g = 0; g < 2 && outside; ++g) {
     MouseToWorld(x, y, graphViewports[g], graphScales[g], inside);
     TakeAxisTexts(graphScales[g], xName, yName, xUnit, yUnit);
     x = SweepStart() + x * displayEvery * dt;  // a sample place every displayEvery steps of dt
     if (inside) outside = false;
+    // A time graph follows a mass, named by the number its caption shows.
+    if (inside && plotType != balancePlot) yName += " of mass " + std::to_string(followed[g] - 1);
   }
 }
 

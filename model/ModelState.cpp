@@ -65,8 +65,9 @@ void SetDefaults() {
   displayEvery = 10;
   curveType1 = 1;
   curveType2 = 1;
-  atomIndex1 = 2;
-  atomIndex2 = 20;
+  // Points 3 and 21: the masses 2 and 20 that the options screen shows.
+  atomIndex1 = 3;
+  atomIndex2 = 21;
   farEnd = absorbingEnd;
 }
 

@@ -33,9 +33,11 @@ char* PutNumber(char* out, Real value, char after) {
 
 }  // namespace
 
+// The points are named by their numbers on the screens: y0 the driven end,
+// y1 ... yN the masses, yN the far end.
 void WriteCsvHeader(FILE* stream) {
   std::fputs("t", stream);
-  for (int i = 1; i <= ActiveMassCount() + 1; ++i) std::fprintf(stream, ",y%d", i);
+  for (int k = 0; k <= ActiveMassCount(); ++k) std::fprintf(stream, ",y%d", k);
   std::fputs(",ke,pe,work,damped,absorbed\n", stream);
 }
 

@@ -3,7 +3,7 @@
 // energies of its own modes.
 #include <cstdio>
 
-// The header of the run's numbers: t, y1 ... y<N+1>, ke, pe, work, damped, absorbed.
+// The header of the run's numbers: t, y0 ... yN, ke, pe, work, damped, absorbed.
 void WriteCsvHeader(FILE* stream);
 // One row of the model's present state: the time (s), the displacement of
 // every point (mm), the string's kinetic energy (points 2..N) and potential

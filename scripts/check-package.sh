@@ -2,7 +2,8 @@
 # Builds the Debian package from the optimised build folder and checks it as a
 # user would meet it: lintian finds no errors; the dependencies name no build or
 # test tool; installed, the program answers --version, --help and a wrong
-# argument; the desktop entry, the metainfo and the manual page validate and the
+# argument; the desktop entry, the metainfo and the manual page validate, the
+# copyright file gives every file its licence, and the
 # three icons are there, each a tile on a transparent ground. Then the installation is removed again.
 #
 #   scripts/check-package.sh BUILD_DIR
@@ -24,9 +25,11 @@ deb=$(ls "$build"/package/ventaris_"$version"_*.deb)
 echo "== $deb"
 
 lintianCode=0
-lintianOut=$(lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1) || lintianCode=$?
+lintianOut=$(lintian --fail-on error --display-info --tag-display-limit 0 "$deb" 2>&1) || lintianCode=$?
 grep -v 'running with root privileges' <<<"$lintianOut" || true
 [ "$lintianCode" -eq 0 ] || fail "lintian reports errors"
+# A misspelt word in the program's text is only a note to lintian, but a pupil reads it.
+! grep -q 'spelling-error' <<<"$lintianOut" || fail "lintian finds a misspelt word"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
@@ -57,6 +60,19 @@ code=0
 
 desktop-file-validate "$root/usr/share/applications/$appId.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$appId.metainfo.xml"
+# The licence: the copyright file in Debian's machine-readable form gives
+# every file its terms (our own Expat, Eigen's MPL-2.0, the font's), each named
+# licence has its paragraph, and the metainfo states the project's licence.
+copyright="$root/usr/share/doc/ventaris/copyright"
+head -1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in the machine-readable form"
+for licence in Expat MPL-2.0 public-domain; do
+  grep -q "^License: $licence\$" "$copyright" || fail "the copyright file has no $licence paragraph"
+done
+grep -q '^Files: \*$' "$copyright" && grep -q '^License: Expat and MPL-2.0 and public-domain$' "$copyright" ||
+  fail "the copyright file does not give the program its terms"
+grep -q '<project_license>MIT</project_license>' "$root/usr/share/metainfo/$appId.metainfo.xml" ||
+  fail "the metainfo names no project licence"
 manWarnings=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/ventaris.6.gz" 2>&1 >/dev/null)
 [ -z "$manWarnings" ] || fail "man warns: $manWarnings"
 for size in 48 128 256; do

@@ -5,15 +5,18 @@
 #include "shell/MainProgram.h"
 #include "toolkit/InputDrawing.h"
 #include "toolkit/Menus.h"
+#include "platform/Input.h"
 #include "toolkit/Screen.h"
 
 InputScreen helpScreen1;
 InputScreen helpScreen2;
+InputScreen helpScreen3;
 
 namespace {
 
 constexpr int16_t helpScreen1Lines = 16;
 constexpr int16_t helpScreen2Lines = 16;
+constexpr int16_t helpScreen3Lines = 16;
 
 // Template rows as stored; blanks outside the quotes keep the columns of the
 // labels, and an empty string is an empty row.
@@ -25,7 +28,7 @@ const char* const introductionText[helpScreen1Lines + 1] = {
     " \"This program calculates the motion of a set of masses connected by springs.\"",
     " \"It displays a cartoon of the masses and the springs as their positions\" ",
     " \"change. You may choose to observe the energies of the masses and springs,\"",
-    " \"or to plot positions or velocities of specfic masses as functions of time.\" ",
+    " \"or to plot positions or velocities of specific masses as functions of time.\" ",
     " \"You may also choose one of two different solution methods: Euler or\"",
     " \"Verlet.\"",
     "  \"------------------------------------------------------------------------\"",
@@ -57,7 +60,31 @@ const char* const menuHelpText[helpScreen2Lines + 1] = {
     " \"         D. far end: 1 absorbing (the pulse leaves), 2 fixed, 3 free.\"",
 };
 
-// Both help screens sit below the top strip, which stays free for the menu bar
+// The second page: what the first has no room for, so that every key and
+// choice of the program is named on the screen.
+const char* const moreHelpText[helpScreen3Lines + 1] = {
+    nullptr,
+    " \"  More keys and choices (PgUp: the first page):\"",
+    " \"  LESSONS: ready setups; a number and Enter runs one, Up and Down show\"",
+    " \"         the setup text of the lesson above or below.\"",
+    " \"  NEW DATA also sets the drive (1 pulse, 2 sine), its frequency, a mode\"",
+    " \"         to drive at, the springs' K and the damping gamma. Tab, Shift+Tab\"",
+    " \"         and the arrows move; Ins and Del edit; F2 accepts and shows the\"",
+    " \"         string's physics on a page of its own.\"",
+    " \"  OPTIONS: A. 1 energy, 2 time graphs, 3 mode energies, 4 energy balance;\"",
+    " \"         mass numbers from 0 (the driven end) to N (the far end).\"",
+    " \"  UNDER THE GRAPHS: GO runs until Escape or a click, STEP draws a frame,\"",
+    " \"         RETURN goes back to the main menu, EXPORT: Setup shows the setup\"",
+    " \"         in use and how to start with it, Files saves picture and numbers.\"",
+    " \"  DURING GO: + and - (the keypad's too) double and halve the speed, down\"",
+    " \"         to slow motion; the message line shows the speed.\"",
+    " \"  MENUS: first letter, arrows, Space, Tab, Enter or a click; F1 the version.\"",
+    " \"  Alt+Enter: full screen or window.  ventaris --help: the command line.\"",
+};
+
+constexpr unsigned char scanPgUp = 73, scanPgDn = 81;
+
+// Every help screen sits below the top strip, which stays free for the menu bar
 // and the message line.
 void ParseHelpScreen(InputScreen& screen, const char* const* text, int16_t lineCount) {
   DefineInputPort(0.0, 1.0, 0.0, 0.92);
@@ -73,6 +100,8 @@ void BuildHelpScreen1() { ParseHelpScreen(helpScreen1, introductionText, helpScr
 
 void BuildHelpScreen2() { ParseHelpScreen(helpScreen2, menuHelpText, helpScreen2Lines); }
 
+void BuildHelpScreen3() { ParseHelpScreen(helpScreen3, moreHelpText, helpScreen3Lines); }
+
 // The introduction stays on screen under the main menu while the first choice
 // is made; that choice becomes the program's first state.
 void ShowIntroduction() {
@@ -82,10 +111,22 @@ void ShowIntroduction() {
   ShowMessage("");
 }
 
+// The first page until a key; PgDn turns to the second and PgUp back, any
+// other key (the whole of an extended one) returns to the menu.
 void ShowMenuHelp() {
-  ClearScreen();
-  ShowMessage("Press <Enter> to return to the menu.");
-  DrawInputScreen(helpScreen2);
-  WaitKey();
+  bool second = false;
+  for (;;) {
+    ClearScreen();
+    ShowMessage(second ? "Press <PgUp> for the first page, <Enter> to return to the menu."
+                       : "Press <Enter> to return to the menu, <PgDn> for more.");
+    DrawInputScreen(second ? helpScreen3 : helpScreen2);
+    if (ReadKey() != 0) break;
+    const unsigned char scan = ReadKey();
+    if (scan == (second ? scanPgUp : scanPgDn)) {
+      second = !second;
+      continue;
+    }
+    break;
+  }
   ShowMessage("");
 }

@@ -133,16 +133,17 @@ std::string KeptSetupPath() {
   return base + "/ventaris/setup.txt";
 }
 
+// A refused setup is named, and the program starts as it does without one:
+// with the kept setup.
 void ApplyStartSetup() {
   keepingFailed = false;
   std::string reason;
   if (programStart.setupGiven) {
     if (ApplySetupText(programStart.setupText, reason)) {
       KeepSetup();
-    } else {
-      RefuseGivenSetup(reason);
+      return;
     }
-    return;
+    RefuseGivenSetup(reason);
   }
   std::string kept;
   if (!programStart.keepSetup || !ReadKept(kept)) return;

@@ -1,5 +1,6 @@
 // The lessons: a table of setups with what to watch, and the screen that lists
-// them. A new lesson is one more row of the table.
+// them, the chosen lesson's row (the number in the field, moved with Up and
+// Down) showing its setup text. A new lesson is one more row of the table.
 #include "shell/Lessons.h"
 
 #include <algorithm>
@@ -53,11 +54,11 @@ const Lesson lessons[] = {
      "end=fixed drive=sine freq=0.135 damp=0.01 m1=5 m2=15 every=50"},
     {"Slack springs", "half the speed of K 1.2: mass 25 peaks 17 s after mass 5", "k=0.3 m1=5 m2=25"},
     {"Stiff springs", "twice the speed of K 1.2: mass 25 peaks 4 s after mass 5", "k=4.8 m1=5 m2=25"},
-    {"one mode alone", "mode 2's bar: 95 % of the sum by 100 s, 99 % by 400 s",
+    {"One mode alone", "mode 2's bar: 95 % of the sum by 100 s, 99 % by 400 s",
      "end=fixed drive=sine mode=2 damp=0.01 plot=modes method=verlet every=20"},
-    {"a pulse is many modes", "the bars fill, then each keeps its energy",
+    {"A pulse is many modes", "the bars fill, then each keeps its energy",
      "end=fixed plot=modes method=verlet"},
-    {"where the energy goes", "the work goes into damping and out at the far end",
+    {"Where the energy goes", "the work goes into damping and out at the far end",
      "drive=sine freq=0.2 damp=0.01 plot=balance method=verlet"},
 };
 const int16_t lessonCount = static_cast<int16_t>(sizeof lessons / sizeof lessons[0]);
@@ -85,11 +86,62 @@ constexpr int16_t numberField = 1;
 // "N. name" in a column of 20 characters (a longer name and two spaces), then
 // what to watch: a label of at most 78 characters, the width of the screen.
 constexpr size_t nameColumn = 20;
-std::string LessonLine(int16_t number) {
+std::string LessonText(int16_t number) {
   const Lesson& lesson = lessons[number - 1];
   std::string line = NumToStr(number, 2, 0) + ". " + lesson.name;
   line.resize(std::max(nameColumn, line.size() + 2), ' ');
-  return "\"" + line + lesson.watch + "\"";
+  return line.append(lesson.watch);
+}
+
+std::string LessonLine(int16_t number) {
+  std::string line(1, '"');
+  return line.append(LessonText(number)).append(1, '"');
+}
+
+// The chosen lesson's row shows its setup, "N. " and the setup text, for a
+// teacher to copy; the others their name and what to watch.
+std::string LessonSetupText(int16_t number) {
+  std::string line = NumToStr(number, 2, 0);
+  return line.append(". ").append(lessons[number - 1].setup);
+}
+
+// The label of lesson k's row, or nullptr.
+ScreenElement* LessonRow(int16_t number) {
+  for (int16_t e = 1; e <= lessonsScreen.element[0].line; ++e) {
+    ScreenElement& element = lessonsScreen.element[e];
+    if (element.kind == Label && element.line == headerLines + number) return &element;
+  }
+  return nullptr;
+}
+
+// Each row as the list shows it, the chosen lesson's (if any) with its setup.
+void ShowLessonSetup(int16_t chosen) {
+  for (int16_t i = 1; i <= lessonCount; ++i) {
+    ScreenElement* row = LessonRow(i);
+    if (row == nullptr) continue;
+    row->text = i == chosen ? LessonSetupText(i) : LessonText(i);
+  }
+}
+
+// The lesson number in the field, if it is one, else `otherwise`.
+int16_t FieldLesson(int16_t otherwise) {
+  Real typed = 0;
+  int16_t bad = 0;
+  Val(lessonsScreen.element[numberField].text, typed, bad);
+  const int32_t number = RoundHalfEven(typed);
+  return bad == 0 && number >= 1 && number <= lessonCount ? static_cast<int16_t>(number) : otherwise;
+}
+
+// Up and Down move the choice through the list (the field follows): the
+// chosen lesson's row shows its setup.
+int16_t MoveChoice(int16_t shown, const std::string& key) {
+  const int16_t from = FieldLesson(shown);
+  const int16_t to = static_cast<int16_t>(std::clamp(from + (key == "Up" ? -1 : 1), 1, int(lessonCount)));
+  std::string& field = lessonsScreen.element[numberField].text;
+  const size_t width = field.size();
+  field = NumToStr(to, 1, 0);
+  field.resize(width, ' ');
+  return to;
 }
 
 // The number typed, or 0 with the message shown and a beep.
@@ -123,14 +175,25 @@ bool RunLessonsScreen() {
   DefineInputPort(0.0, 1.0, 0.0, 0.92);  // below the top strip
   ShowMessage("Press <ENTER> to run the lesson, <ESC> to leave");
   DrawDateBox();
+  lessonsScreen.upDownLeave = true;
+  int16_t shown = FieldLesson(1);
+  ShowLessonSetup(shown);
   RunInputScreen(lessonsScreen);
   int16_t chosen = 0;
   while (!LeftWithEscape(lessonsScreen)) {
+    const std::string& key = lessonsScreen.element[0].text;
+    if (key == "Up" || key == "Down") {
+      shown = MoveChoice(shown, key);
+      ShowLessonSetup(shown);
+      RunInputScreenFrom(lessonsScreen, numberField);
+      continue;
+    }
     chosen = ChosenLesson();
     if (chosen != 0) break;
     DrawDateBox();  // the refusal's message bar covers the whole top strip
     RunInputScreenFrom(lessonsScreen, numberField);
   }
+  ShowLessonSetup(0);  // the list as built, for the next showing
   ShowMessage("");
   if (chosen == 0) return false;
   std::string reason;

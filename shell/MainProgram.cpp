@@ -193,6 +193,7 @@ void Initialise() {
   BuildAnimationMenu();
   BuildExportMenu();
   // The builders share one template buffer: each parses before the next writes.
+  BuildHelpScreen3();
   BuildHelpScreen2();
   BuildHelpScreen1();
   StartStringAndOptions();
@@ -200,7 +201,9 @@ void Initialise() {
   ApplyStartSetup();  // the given or the kept setup, into both screens
   ShowIntroduction();
   ClearScreen();
-  RunAndKeepOptions();  // once, whatever the first choice (Quit included)
+  // The options are shown once before the first choice is carried out; Quit
+  // leaves at once.
+  if (mainMenu.selected != QuitState) RunAndKeepOptions();
 }
 
 void MainProgram() {

@@ -8,12 +8,14 @@
 // Sections: the key table; reading a text; checking; applying; writing back.
 #include "shell/SetupText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "display/OptionsScreen.h"
 #include "model/DataScreen.h"
+#include "model/Guards.h"
 #include "model/ModelState.h"
 #include "model/Validation.h"
 #include "platform/Numeric.h"
@@ -132,11 +134,29 @@ std::string KnownKeys() {
   return names;
 }
 
+bool LooksLikeNumber(std::string_view piece) {
+  const char c = piece.empty() ? ' ' : piece.front();
+  return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+';
+}
+
+// A piece with no '=' after a pair: a blank that cut the pair's value (an
+// encoded space in a page's address, "n= 40"), when the pair has no value yet
+// or the piece is a number; the reason then names the key it belongs to.
+std::string PieceRefusal(std::string_view piece, std::string_view previousPair) {
+  const size_t equals = previousPair.find('=');
+  const bool cutValue = equals != std::string_view::npos &&
+                        (equals + 1 == previousPair.size() || LooksLikeNumber(piece));
+  if (!cutValue) return Quoted(piece) + ": not a key=value pair (keys: " + KnownKeys() + ")";
+  const std::string pairs = std::string(previousPair) + " " + std::string(piece);
+  return Quoted(pairs) + ": a blank inside the value of " + Quoted(previousPair.substr(0, equals));
+}
+
 // The pairs of the text, each into the entry of its key; false with the reason
 // at the first pair that is not key=value of a known key, or repeats a key.
 bool ReadPairs(std::string_view text, SetupEntries& entries, std::string& reason) {
   if (!text.empty() && text.front() == '?') text.remove_prefix(1);  // a page's query as it stands
   size_t i = 0;
+  std::string_view previousPair;
   while (i < text.size()) {
     if (IsSeparator(text[i])) {
       ++i;
@@ -148,9 +168,10 @@ bool ReadPairs(std::string_view text, SetupEntries& entries, std::string& reason
     i = end;
     const size_t equals = pair.find('=');
     if (equals == std::string_view::npos) {
-      reason = Quoted(pair) + ": not a key=value pair (keys: " + KnownKeys() + ")";
+      reason = PieceRefusal(pair, previousPair);
       return false;
     }
+    previousPair = pair;
     const int k = KeyIndex(pair.substr(0, equals));
     if (k < 0) {
       reason = Quoted(pair) + ": unknown key (keys: " + KnownKeys() + ")";
@@ -237,12 +258,34 @@ void OptionFieldValues(const SetupEntries& entries, OptionValues& values) {
       values[setupKeys[k].field] = RoundHalfEven(entries.entry[k].value);
 }
 
+bool IsFollowedMass(const SetupKey& key) {
+  return key.screen == SetupScreen::Options &&
+         (key.field == followedMassField1 || key.field == followedMassField2);
+}
+
+// The followed masses are checked against the setup's own string, afterwards.
 bool CheckOptions(const SetupEntries& entries, const OptionValues& values, std::string& reason) {
   for (int k = 0; k < keyCount; ++k) {
-    if (setupKeys[k].screen != SetupScreen::Options) continue;
+    if (setupKeys[k].screen != SetupScreen::Options || IsFollowedMass(setupKeys[k])) continue;
     const std::string refusal = OptionRangeRefusal(setupKeys[k].field, values[setupKeys[k].field]);
     if (refusal.empty()) continue;
     reason = Refusal(k, entries, refusal + WordList(setupKeys[k]));
+    return false;
+  }
+  return true;
+}
+
+// A followed mass given beyond the setup's string is refused in the options
+// screen's words; one left at its default follows no mass of a short string,
+// as the screens allow after a change of N.
+bool CheckFollowedMasses(const SetupEntries& entries, const OptionValues& values, Real massEntry,
+                         std::string& reason) {
+  const int16_t masses = std::min<int16_t>(TruncToInt16(massEntry), maxMasses);
+  for (int k = 0; k < keyCount; ++k) {
+    if (!IsFollowedMass(setupKeys[k]) || !entries.entry[k].given) continue;
+    const std::string refusal = FollowedMassRefusal(values[setupKeys[k].field], masses);
+    if (refusal.empty()) continue;
+    reason = Refusal(k, entries, refusal);
     return false;
   }
   return true;
@@ -358,6 +401,7 @@ bool CheckEntries(const SetupEntries& entries, CheckedSetup& setup, std::string&
     reason = Refusal(k, entries, verdict.message + WordList(setupKeys[k]));
     return false;
   }
+  if (!CheckFollowedMasses(entries, setup.options, e[massCountField], reason)) return false;
   for (int16_t f = 1; f <= dataFieldCount; ++f) {
     const size_t width = DataFieldWidth(f);
     setup.dataText[f] = FieldText(e[f], width);

@@ -229,6 +229,10 @@ void RunInputScreenFrom(InputScreen& screen, int16_t startField) {
     do {
       code = EditCode::Next;
       EditField(screen, current, code, leaveKey);
+      if (screen.upDownLeave && (code == EditCode::Up || code == EditCode::Down)) {
+        leaveKey = code == EditCode::Up ? "Up" : "Down";
+        code = EditCode::Leave;
+      }
       React(screen, current, code);
     } while (code != EditCode::Leave);
     PrevField(screen, current);  // undoes the move that followed the leaving key

@@ -21,6 +21,9 @@ constexpr int16_t maxTemplateLines = 25;
 // text = exitKey.
 struct InputScreen {
   ScreenElement element[maxElements + 1];
+  // Up and Down leave the screen (exit keys "Up" and "Down") rather than move
+  // between lines: for a screen that moves a choice of its own with them.
+  bool upDownLeave = false;
 };
 
 extern std::string templateLines[maxTemplateLines + 1];  // 1..25

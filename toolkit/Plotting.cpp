@@ -55,9 +55,12 @@ void DrawXLabel(const ScaleRec& s, Real x, Real tic) {
   UseCurrentViewport(false);
   int16_t px = 0, py = 0;
   WorldToPixel(x, s.yMin, px, py);
-  // Centred under the tick, 6 pixels below the bottom edge.
+  // The number itself (without the blanks that right-align it in its width)
+  // centred under the tick, 6 pixels below the bottom edge.
+  const std::string label = TickLabel(x, tic, xLabelFormat, false);
+  const size_t first = std::min(label.find_first_not_of(' '), label.size());
   SetTextJustify(CenterText, TopText);
-  OutTextXY(px, py + 6, TickLabel(x, tic, xLabelFormat, false));
+  OutTextXY(px, py + 6, std::string_view(label).substr(first));
   SetTextJustify(LeftText, TopText);
 }
 
@@ -243,10 +246,12 @@ bool FindLabelFormat(const AxisSpan& axis, bool resolving, LabelFormat& format) 
   return false;
 }
 
-void DrawLinesAndTicks(const ScaleRec& s, Real xCross, Real yCross, Real xTic, Real yTic, bool labels) {
+// The x ticks stand at xFirst and whole ticks from it, the vertical axis at xCross.
+void DrawLinesAndTicks(const ScaleRec& s, Real xCross, Real yCross, Real xFirst, Real xTic, Real yTic,
+                       bool labels) {
   WorldLine(xCross, s.yMin, xCross, s.yMax);
   WorldLine(s.xMin, yCross, s.xMax, yCross);
-  if (xTic > 0) DrawXTicks(s, xCross, xTic, labels);
+  if (xTic > 0) DrawXTicks(s, xFirst, xTic, labels);
   if (yTic > 0) DrawYTicks(s, yCross, yTic, labels);
 }
 
@@ -340,7 +345,9 @@ void WorldLine(Real x1, Real y1, Real x2, Real y2) {
   Line(px1, py1, px2, py2);
 }
 
-void DrawAxes(Real xCross, Real yCross, Real xTic, Real yTic) {
+void DrawAxes(Real xCross, Real yCross, Real xTic, Real yTic) { DrawAxesTickedFrom(xCross, yCross, xCross, xTic, yTic); }
+
+void DrawAxesTickedFrom(Real xCross, Real yCross, Real xFirst, Real xTic, Real yTic) {
   SetTextStyle(labelFont, HorizDir, labelCharSize);
   const ScaleRec s = CurrentScaleRec();
   if (!AxesUsable(s, xTic, yTic)) {
@@ -348,9 +355,9 @@ void DrawAxes(Real xCross, Real yCross, Real xTic, Real yTic) {
     WaitKey();
     return;
   }
-  xLabelFormat = ChooseLabelFormat(s.xMin, s.xMax, xCross, xTic, false);
+  xLabelFormat = ChooseLabelFormat(s.xMin, s.xMax, xFirst, xTic, false);
   yLabelFormat = ChooseLabelFormat(s.yMin, s.yMax, yCross, yTic, true);
-  DrawLinesAndTicks(s, xCross, yCross, xTic, yTic, true);
+  DrawLinesAndTicks(s, xCross, yCross, xFirst, xTic, yTic, true);
 }
 
 void DrawXAxisLabels(Real xCross, Real xTic) {
@@ -362,8 +369,12 @@ void DrawXAxisLabels(Real xCross, Real xTic) {
 }
 
 void DrawAxisLines(Real xCross, Real yCross, Real xTic, Real yTic) {
+  DrawAxisLinesTickedFrom(xCross, yCross, xCross, xTic, yTic);
+}
+
+void DrawAxisLinesTickedFrom(Real xCross, Real yCross, Real xFirst, Real xTic, Real yTic) {
   const ScaleRec s = CurrentScaleRec();
-  if (AxesUsable(s, xTic, yTic)) DrawLinesAndTicks(s, xCross, yCross, xTic, yTic, false);
+  if (AxesUsable(s, xTic, yTic)) DrawLinesAndTicks(s, xCross, yCross, xFirst, xTic, yTic, false);
 }
 
 void PlotCurve(const RealArray& x, const RealArray& y, int16_t n) {

@@ -14,10 +14,15 @@ constexpr LabelPosition labelInside = 4;  // inside, near the top edge
 
 void WorldLine(Real x1, Real y1, Real x2, Real y2);
 void DrawAxes(Real xCross, Real yCross, Real xTic, Real yTic);
+// As DrawAxes, with the x ticks (and their labels) at xFirst and whole ticks
+// from it rather than from the crossing: round numbers on an axis that starts
+// anywhere.
+void DrawAxesTickedFrom(Real xCross, Real yCross, Real xFirst, Real xTic, Real yTic);
 // The axis lines and tick marks of DrawAxes alone, inside the current viewport:
 // no labels, no heap, and nothing (not even a message) for axes DrawAxes refuses.
 // An animation draws them again in every frame after clearing its viewports.
 void DrawAxisLines(Real xCross, Real yCross, Real xTic, Real yTic);
+void DrawAxisLinesTickedFrom(Real xCross, Real yCross, Real xFirst, Real xTic, Real yTic);
 void PlotCurve(const RealArray& x, const RealArray& y, int16_t n);
 void AutoScale(int16_t sNum, const RealArray& x, const RealArray& y, int16_t n);
 void ViewportLabel(LabelPosition position, std::string_view text);

@@ -13,16 +13,21 @@
   var barThickness = barButtonSize + 2 * barGap;
   var coarse = window.matchMedia ? window.matchMedia('(pointer: coarse)') : { matches: false };
 
-  // The keys of the row: what the program needs and a tablet has no key for,
-  // by their KeyboardEvent names; null leaves a gap between groups.
-  var rowKeys = [
-    ['Esc', 'Escape', 'Escape'], ['Tab', 'Tab', 'Tab'], ['Enter', 'Enter', 'Enter'], null,
-    ['\u2190', 'ArrowLeft', 'Left'], ['\u2191', 'ArrowUp', 'Up'], ['\u2193', 'ArrowDown', 'Down'],
-    ['\u2192', 'ArrowRight', 'Right'], ['PgUp', 'PageUp', 'Page up'], ['PgDn', 'PageDown', 'Page down'],
-    ['F1', 'F1', 'F1'], null,
-    ['7', '7'], ['8', '8'], ['9', '9'], ['4', '4'], ['5', '5'], ['6', '6'], ['1', '1'], ['2', '2'],
-    ['3', '3'], ['0', '0'], ['.', '.', 'Point'], ['-', '-', 'Minus'], ['\u232b', 'Backspace', 'Backspace'],
+  // The keys of the row: every key the program's screens and Go name that a
+  // tablet has no key for, by their KeyboardEvent names (Shift+Tab as one
+  // key), in groups that wrap whole. The last group is the number pad, kept a
+  // pad where the window stands upright (its grid in index.html's style).
+  var rowGroups = [
+    [['Esc', 'Escape', 'Escape'], ['Tab', 'Tab', 'Tab'], ['\u21e4', 'Shift+Tab', 'Shift Tab'],
+      ['Enter', 'Enter', 'Enter']],
+    [['\u2190', 'ArrowLeft', 'Left'], ['\u2191', 'ArrowUp', 'Up'], ['\u2193', 'ArrowDown', 'Down'],
+      ['\u2192', 'ArrowRight', 'Right'], ['PgUp', 'PageUp', 'Page up'], ['PgDn', 'PageDown', 'Page down'],
+      ['Ins', 'Insert', 'Insert'], ['Del', 'Delete', 'Delete'], ['F1', 'F1', 'F1'], ['F2', 'F2', 'F2']],
+    [['7', '7'], ['8', '8'], ['9', '9'], ['4', '4'], ['5', '5'], ['6', '6'], ['1', '1'], ['2', '2'],
+      ['3', '3'], ['0', '0'], ['.', '.', 'Point'], ['-', '-', 'Minus'], ['+', '+', 'Plus'],
+      ['\u232b', 'Backspace', 'Backspace']],
   ];
+  var padAreas = { '.': 'point', '-': 'minus', '+': 'plus', Backspace: 'back' };
 
   // The largest 4:3 box in a w x h area.
   function Fit(w, h) {
@@ -66,15 +71,20 @@
     }
   }
 
+  // The notice line, while it shows, stands under the picture and above the
+  // key row (which stays in reach): the picture is fitted to what both leave.
   page.place = function () {
     if (!canvas) return;
     keys.hidden = !coarse.matches || page.ended;
     var rowHeight = keys.hidden ? 0 : Math.ceil(keys.getBoundingClientRect().height);
-    var box = Layout(window.innerWidth, window.innerHeight, rowHeight);
-    keys.style.top = box.rowTop + 'px';
-    // The notice line stands above the key row, which stays in reach.
     var notice = document.getElementById('notice');
-    if (notice) notice.style.bottom = (keys.hidden ? 0 : Math.max(0, window.innerHeight - box.rowTop)) + 'px';
+    var noticeHeight = notice && notice.style.display === 'block' ? Math.ceil(notice.getBoundingClientRect().height) : 0;
+    var box = Layout(window.innerWidth, window.innerHeight, rowHeight + noticeHeight);
+    keys.style.top = (box.rowTop + noticeHeight) + 'px';
+    if (notice) {
+      notice.style.top = box.rowTop + 'px';
+      notice.style.bottom = 'auto';
+    }
     var s = canvas.style;
     s.width = box.width + 'px';
     s.height = box.height + 'px';
@@ -143,24 +153,27 @@
 
   // The key row: a key is sent when the finger lets go over it; touching it
   // moves neither the focus nor the page.
+  function KeyButton(k, group, pad) {
+    var b = document.createElement('button');
+    b.type = 'button';
+    b.tabIndex = -1;
+    b.textContent = k[0];
+    b.dataset.key = k[1];
+    if (k[2]) b.setAttribute('aria-label', k[2]);
+    if (pad) b.style.gridArea = padAreas[k[1]] || 'd' + k[1];
+    b.addEventListener('pointerdown', function (e) { e.preventDefault(); });
+    b.addEventListener('mousedown', function (e) { e.preventDefault(); });
+    b.addEventListener('click', function () { page.pressKey(k[1]); });
+    group.appendChild(b);
+  }
+
   function BuildKeyRow() {
-    rowKeys.forEach(function (k) {
-      if (k === null) {
-        var gap = document.createElement('span');
-        gap.className = 'gap';
-        keys.appendChild(gap);
-        return;
-      }
-      var b = document.createElement('button');
-      b.type = 'button';
-      b.tabIndex = -1;
-      b.textContent = k[0];
-      b.dataset.key = k[1];
-      if (k[2]) b.setAttribute('aria-label', k[2]);
-      b.addEventListener('pointerdown', function (e) { e.preventDefault(); });
-      b.addEventListener('mousedown', function (e) { e.preventDefault(); });
-      b.addEventListener('click', function () { page.pressKey(k[1]); });
-      keys.appendChild(b);
+    rowGroups.forEach(function (keysOfGroup, g) {
+      var group = document.createElement('div');
+      var pad = g === rowGroups.length - 1;
+      group.className = pad ? 'group pad' : 'group';
+      keysOfGroup.forEach(function (k) { KeyButton(k, group, pad); });
+      keys.appendChild(group);
     });
   }
 

@@ -80,7 +80,8 @@ var ventarisPage = (function () {
   // A key of the page's own key row, by its KeyboardEvent name, as if typed.
   page.pressKey = function (key) {
     ResumeAudio();
-    var code = Translate({ key: key, shiftKey: false, ctrlKey: false, altKey: false, metaKey: false });
+    var shifted = key === 'Shift+Tab';
+    var code = Translate({ key: shifted ? 'Tab' : key, shiftKey: shifted, ctrlKey: false, altKey: false, metaKey: false });
     if (code !== null && !page.ended) page.events.push([code[0], code[1], 0]);
   };
 
@@ -336,8 +337,13 @@ var ventarisPage = (function () {
   // not used, or the answer to one of the page's buttons. It goes when it is
   // clicked (not when its text was selected to be copied), or after seconds
   // when they are given; a newer notice takes its place.
+  // The picture makes room for the line while it shows (page-around.js).
   page.noticeText = null;
   var noticeTimer = null;
+  function ShowNoticeBox(box, shown) {
+    box.style.display = shown ? 'block' : 'none';
+    if (page.place) page.place();
+  }
   page.notice = function (text, seconds) {
     page.noticeText = text;
     console.warn(text);
@@ -345,12 +351,12 @@ var ventarisPage = (function () {
       var box = document.getElementById('notice');
       if (!box) return;
       box.textContent = text;
-      box.style.display = 'block';
+      ShowNoticeBox(box, true);
       box.onclick = function () {
-        if (String(window.getSelection ? window.getSelection() : '') === '') box.style.display = 'none';
+        if (String(window.getSelection ? window.getSelection() : '') === '') ShowNoticeBox(box, false);
       };
       clearTimeout(noticeTimer);
-      if (seconds > 0) noticeTimer = setTimeout(function () { box.style.display = 'none'; }, seconds * 1000);
+      if (seconds > 0) noticeTimer = setTimeout(function () { ShowNoticeBox(box, false); }, seconds * 1000);
     };
     if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', show); else show();
   };
@@ -386,9 +392,28 @@ var ventarisPage = (function () {
   };
 
   // Files the program writes into its in-memory folder, offered as downloads.
+  // The program names its saves with the first number whose names are free,
+  // as on the desktop: an offered file stays as an empty stand-in, and the
+  // numbers of earlier visits stand in too (the last one is kept in the
+  // browser's storage), so that each save has a number of its own.
   var filesBefore = {};
+  var savedNumberKey = 'ventaris.saved';
   page.downloads = [];
+  function LastSavedNumber() {
+    try { return Math.min(9999, parseInt(window.localStorage.getItem(savedNumberKey), 10) || 0); } catch (err) { return 0; }
+  }
+  function NoteSavedNumber(name) {
+    var number = /^ventaris-(\d+)\./.exec(name);
+    if (!number || Number(number[1]) <= LastSavedNumber()) return;
+    try { window.localStorage.setItem(savedNumberKey, number[1]); } catch (err) { /* storage refused */ }
+  }
   page.noteFolder = function (fs) {
+    for (var k = 1; k <= LastSavedNumber(); ++k) {
+      ['.png', '.csv'].forEach(function (end) {
+        var name = 'ventaris-' + k + end;
+        if (!fs.analyzePath(name).exists) fs.writeFile(name, '');
+      });
+    }
     filesBefore = {};
     fs.readdir('.').forEach(function (name) { filesBefore[name] = true; });
   };
@@ -406,7 +431,8 @@ var ventarisPage = (function () {
       a.remove();
       setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
       page.downloads.push(name);
-      fs.unlink(name);
+      NoteSavedNumber(name);
+      fs.writeFile(name, '');
     });
   };
 

@@ -14,7 +14,11 @@ EM_JS(int, JsReadKeptSetup, (char* text, int size), {
   return 0;
 });
 EM_JS(void, JsWriteKeptSetup, (const char* text), { ventarisPage.writeKeptSetup(UTF8ToString(text)); });
-EM_JS(void, JsShowNotice, (const char* text), { ventarisPage.notice(UTF8ToString(text)); });
+EM_JS(void, JsShowNotice, (const char* text), {
+  var words = UTF8ToString(text);
+  ventarisPage.notice(words);
+  if (ventarisPage.say) ventarisPage.say(words);
+});
 EM_JS(void, JsSetupLink, (const char* setup, char* link, int size), {
   stringToUTF8(ventarisPage.setupLink(UTF8ToString(setup)), link, size);
 });

@@ -5,6 +5,7 @@
 
 #include "DisplayFixture.h"
 #include "display/Cartoon.h"
+#include "tests/shell/ScreenText.h"
 #include "toolkit/Plotting.h"
 
 namespace {
@@ -91,6 +92,7 @@ TEST_F(Cartoon, DisplacementBeyondTheRangeStaysOnTheEdge) {
   StringData d;
   d.n = 5;
   UseString(d);
+  atomIndex1 = atomIndex2 = 1;  // no followed mass painted over the balls
   DrawGraphScreen();
   posY[3] = 1.0;   // 1000 mm up
   posY[4] = -1.0;  // 1000 mm down
@@ -107,25 +109,33 @@ TEST_F(Cartoon, DisplacementBeyondTheRangeStaysOnTheEdge) {
   EXPECT_EQ(Pixel(x, v.bottom + 1), 0);
 }
 
-TEST_F(Cartoon, CaptionShowsTheTimeWithThreeDecimals) {
+// The time stands below the cartoon, right-aligned on the row of its x
+// caption, with three decimals: nothing of it inside the cartoon, where a
+// string swung high would run through it; a shorter time leaves nothing of a
+// longer one.
+TEST_F(Cartoon, TheTimeStandsBelowTheStringWithThreeDecimals) {
   StringData d;
-  d.n = 1;
+  d.n = 10;
   UseString(d);
-  simTime = 2.5;
+  for (int i = 2; i <= 11; ++i) posY[i] = graphYMax / 1000;  // the whole string at the top
   const ViewportRec& v = viewports[5];
-  // Around the caption, above the string, and clear of the tick marks along the
-  // side edges (2 % of the 20 m: 11 pixels).
-  const int rows[2] = {v.top + 10, v.top + 32};
-  const int columns[2] = {v.left + 12, v.right - 12};
-  SelectViewport(5);
-  ClearViewPort();
-  DrawStringCartoon();
-  const std::vector<uint8_t> drawn = Region(0, columns[0], rows[0], columns[1], rows[1]);
-  SelectViewport(5);
-  ClearViewPort();
-  SetColor(7);
-  ViewportLabel(labelInside, "Time: 2.500");
-  EXPECT_EQ(drawn, Region(0, columns[0], rows[0], columns[1], rows[1]));
+  const int row = v.bottom + GetMaxX() / 30 - 4;
+  std::vector<uint8_t> inside;
+  for (Real time : {12345.5, 2.5}) {
+    simTime = time;
+    SelectViewport(5);
+    ClearViewPort();
+    DrawStringCartoon();
+    const std::vector<uint8_t> cartoon = Region(0, v.left, v.top, v.right, v.bottom);
+    if (!inside.empty()) {
+      EXPECT_EQ(cartoon, inside) << "the time draws nothing inside the cartoon";
+    }
+    inside = cartoon;
+  }
+  const ReadText time = ReadRow(0, row, v.left + 200, screenWidth - 1, 7);
+  EXPECT_EQ(time.text, "Time: 2.500");
+  EXPECT_LE(time.last, v.right) << "right-aligned at the cartoon's right edge";
+  EXPECT_GE(time.last, v.right - 8) << "right-aligned at the cartoon's right edge";
 }
 
 }  // namespace

@@ -138,11 +138,11 @@ TEST_F(DisplayTest, ScalesAndAxisTextsOfTheGraphs) {
     int16_t s;
     Real xMax, yMax;
     const char *xName, *yName, *xUnit, *yUnit;
-  } cases[] = {{1, 200, 2, "time", "y", "s", "y (mm)"},
-               {2, 200, 1, "time", "vy", "s", "vy (mm/s)"},
-               {3, 200, 2, "time", "ay", "s", "ay (mm/s/s)"},
+  } cases[] = {{1, 200, 2, "time", "y", "s", "mm"},
+               {2, 200, 1, "time", "vy", "s", "mm/s"},
+               {3, 200, 2, "time", "ay", "s", "mm/s/s"},
                {5, 20, 2, "x", "y", "m", "mm"},
-               {6, 20, 0.1, "x", "energy", "m", "microjoule"}};
+               {6, 20, 0.1, "x", "energy", "m", "microjoules"}};
   for (const auto& c : cases) {
     EXPECT_EQ(scales[c.s].xMin, 0) << "scale " << c.s;
     EXPECT_EQ(scales[c.s].xMax, c.xMax) << "scale " << c.s;

@@ -207,6 +207,9 @@ TEST_F(DisplayTest, NonFiniteStateStaysInsideTheViewports) {
             const ViewportRec& v = viewports[vNum];
             in = in || (x >= v.left && x <= v.right && y >= v.top && y <= v.bottom);
           }
+          // The time, right-aligned on the row of the cartoon's x caption.
+          const ViewportRec& c = viewports[5];
+          in = in || (x > c.right - 20 * 8 && x <= c.right && y >= c.bottom + 17 && y <= c.bottom + 24);
           if (!in) out.push_back(PagePixel(0, x, y));
         }
       }

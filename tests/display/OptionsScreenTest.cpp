@@ -100,7 +100,7 @@ TEST_F(OptionsScreen, AcceptedValuesAreRoundedHalfToEven) {
   const AcceptCase cases[] = {
       {6, "2.5 ", {2, 3, 1, 21, 1, 2, 1}},  {6, "3.5 ", {2, 3, 1, 21, 1, 4, 1}},
       {6, "1000", {2, 3, 1, 21, 1, 1000, 1}}, {2, "0 ", {2, 1, 1, 21, 1, 10, 1}},
-      {4, "50 ", {2, 3, 1, 51, 1, 10, 1}},  {1, "1", {1, 3, 1, 21, 1, 10, 1}},
+      {4, "30 ", {2, 3, 1, 31, 1, 10, 1}},  {1, "1", {1, 3, 1, 21, 1, 10, 1}},
       {1, "3", {3, 3, 1, 21, 1, 10, 1}},    {1, "4", {4, 3, 1, 21, 1, 10, 1}},
   };
   for (const AcceptCase& c : cases) {
@@ -111,6 +111,33 @@ TEST_F(OptionsScreen, AcceptedValuesAreRoundedHalfToEven) {
     RunOptionsScreen();
     EXPECT_EQ(Current(), c.expected) << "field " << c.field << " text '" << c.text << "'";
   }
+}
+
+// On a string shorter than a followed mass (N made 12 since mass 20 was
+// chosen), the mass in use still stands when the screen is accepted; a mass
+// typed beyond the string is refused in the screen's words.
+TEST_F(OptionsScreen, AFollowedMassBeyondAShortenedStringStandsUntilRetyped) {
+  StringData d;
+  d.n = 12;
+  UseString(d);
+  BuildOptionsTemplate();
+  ScriptEnter();
+  RunOptionsScreen();
+  EXPECT_EQ(Current(), (Options{2, 3, 1, 21, 1, 10, 1})) << "mass 20, in use, stands";
+
+  ScriptField(4, "13 ");
+  ScriptEnter();
+  EXPECT_EQ(RunCaught(RunOptionsScreen), -1) << "the screen waits for input again";
+  const std::vector<uint8_t> shown = MessageLine();
+  ShowMessage("Mass numbers must be from 0 (driven end) to 12 (far end)");
+  DrawDateBox();
+  EXPECT_EQ(shown, MessageLine()) << "the refusal in the screen's words";
+  EXPECT_EQ(Current().atomIndex2, 21);
+  BuildOptionsTemplate();
+  ScriptField(4, "12 ");
+  ScriptEnter();
+  RunOptionsScreen();
+  EXPECT_EQ(Current().atomIndex2, 13) << "the far end, mass 12, taken";
 }
 
 struct RefusalCase {
@@ -153,10 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, OptionsRefusal,
     ::testing::Values(
         RefusalCase{1, "5", "Plot type must be from 1 to 4", "1", {1, 3, 1, 21, 1, 10, 1}},
-        RefusalCase{2, "51", "Atom numbers must be from 0 to 50", "7 ", {2, 8, 1, 21, 1, 10, 1}},
+        RefusalCase{2, "51", "Mass numbers must be from 0 (driven end) to 30 (far end)", "7 ", {2, 8, 1, 21, 1, 10, 1}},
+        RefusalCase{4, "31 ", "Mass numbers must be from 0 (driven end) to 30 (far end)", "30 ", {2, 3, 1, 31, 1, 10, 1}},
         RefusalCase{2, "x ", " INPUT SCREEN ERROR: Letters in Numeric field  2 ", "5 ", {2, 6, 1, 21, 1, 10, 1}},
         RefusalCase{3, "4", "Curve types must be from 1 to 3", "3", {2, 3, 3, 21, 1, 10, 1}},
-        RefusalCase{4, "-1 ", "Atom numbers must be from 0 to 50", "0  ", {2, 3, 1, 1, 1, 10, 1}},
+        RefusalCase{4, "-1 ", "Mass numbers must be from 0 (driven end) to 30 (far end)", "0  ", {2, 3, 1, 1, 1, 10, 1}},
         RefusalCase{5, "0", "Curve types must be from 1 to 3", "2", {2, 3, 1, 21, 2, 10, 1}},
         RefusalCase{6, "0.5 ", "Display every must be from 1 to 1000", "1   ", {2, 3, 1, 21, 1, 1, 1}},
         RefusalCase{6, "1001", "Display every must be from 1 to 1000", "999 ", {2, 3, 1, 21, 1, 999, 1}},

@@ -28,8 +28,8 @@ struct MessageCase {
 TEST_F(Readout, MessagesOfTheExamples) {
   const MessageCase cases[] = {
       {10, 1.5, "x", "y", "m", "mm", "      x = 10.00 m  :   y = 1.50 mm"},
-      {20, 0.5, "time", "y", "s", "y (mm)", "      time = 20.00 s  :   y = 0.50 y (mm)"},
-      {4, 0.05, "x", "energy", "m", "microjoule", "      x = 4.00 m  :   energy = 0.05 microjoule"},
+      {20, 0.5, "time", "y of mass 2", "s", "mm", "      time = 20.00 s  :   y of mass 2 = 0.50 mm"},
+      {4, 0.05, "x", "energy", "m", "microjoules", "      x = 4.00 m  :   energy = 0.05 microjoules"},
       {0, -2, "x", "y", "m", "mm", "      x = 0.00 m  :   y = -2.00 mm"},
   };
   for (const MessageCase& c : cases) {
@@ -80,12 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PickCase{"cartoonTopLeftCorner", 2, 1, 1, 64, 209, false, "x", "y", "m", "mm", 0},
         PickCase{"cartoonBottomRightCorner", 1, 1, 1, 607, 314, false, "x", "y", "m", "mm", 20},
-        PickCase{"energyOverGraph1", 1, 1, 1, 100, 100, false, "x", "energy", "m", "microjoule", unchecked},
-        PickCase{"energyRightOfGraph2", 1, 1, 1, 600, 100, false, "x", "energy", "m", "microjoule", unchecked},
+        PickCase{"energyOverGraph1", 1, 1, 1, 100, 100, false, "x", "energy", "m", "microjoules", unchecked},
+        PickCase{"energyRightOfGraph2", 1, 1, 1, 600, 100, false, "x", "energy", "m", "microjoules", unchecked},
         PickCase{"outsideWithEnergy", 1, 1, 1, 620, 100, true, "", "", "", "", unchecked},
-        PickCase{"timeGraph1", 2, 1, 3, 176, 100, false, "time", "y", "s", "y (mm)", 20},
-        PickCase{"timeGraph2Ay", 2, 1, 3, 463, 100, false, "time", "ay", "s", "ay (mm/s/s)", 20},
-        PickCase{"timeGraph2Vy", 2, 3, 2, 575, 35, false, "time", "vy", "s", "vy (mm/s)", 40},
+        PickCase{"timeGraph1", 2, 1, 3, 176, 100, false, "time", "y of mass 2", "s", "mm", 20},
+        PickCase{"timeGraph2Ay", 2, 1, 3, 463, 100, false, "time", "ay of mass 20", "s", "mm/s/s", 20},
+        PickCase{"timeGraph2Vy", 2, 3, 2, 575, 35, false, "time", "vy of mass 20", "s", "mm/s", 40},
         PickCase{"gapBetweenGraphs", 2, 1, 1, 320, 100, true, "", "", "", "", unchecked},
         PickCase{"rightOfGraph2", 2, 1, 1, 600, 100, true, "", "", "", "", unchecked},
         PickCase{"menuBar", 2, 1, 1, 100, 10, true, "", "", "", "", unchecked}),

@@ -27,8 +27,8 @@ TEST(Defaults, StoreTheStartingValuesAndLeaveTheDerivedDataAlone) {
   EXPECT_EQ(displayEvery, 10);
   EXPECT_EQ(curveType1, 1);
   EXPECT_EQ(curveType2, 1);
-  EXPECT_EQ(atomIndex1, 2);
-  EXPECT_EQ(atomIndex2, 20);
+  EXPECT_EQ(atomIndex1, 3);
+  EXPECT_EQ(atomIndex2, 21);
   EXPECT_EQ(spacing, 7);
   EXPECT_EQ(delaySteps, 9);
   EXPECT_EQ(masses[3], 0.5);

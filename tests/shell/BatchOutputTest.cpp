@@ -236,7 +236,6 @@ void RunGoFor(const std::vector<FieldEdit>& options, int frames) {
 // left at once (Quit, the options screen accepted on the way).
 void StartDefaultString() {
   ScriptKey('Q');
-  ScriptKey(enterKey);
   ScriptEnd();
   ASSERT_EQ(RunHeadless(MainProgram), 0) << "Quit ends the program";
 }
@@ -259,7 +258,7 @@ std::vector<std::string> Split(const std::string& line) {
   return cells;
 }
 
-// The model's present state as the numbers a row holds: t, y1 ... y<N+1> (mm),
+// The model's present state as the numbers a row holds: t, y0 ... yN (mm),
 // the string's kinetic energy (points 2..N) and potential energy (springs
 // 1..N), then the energy balance so far.
 std::vector<double> ModelRow() {
@@ -293,7 +292,7 @@ std::vector<double> ModelRow() {
 
 std::string Header() {
   std::string header = "t";
-  for (int i = 1; i <= ActiveMassCount() + 1; ++i) header += ",y" + std::to_string(i);
+  for (int k = 0; k <= ActiveMassCount(); ++k) header += ",y" + std::to_string(k);
   return header + ",ke,pe,work,damped,absorbed";
 }
 
@@ -766,7 +765,11 @@ TEST_F(BatchOutputs, TheProgramWritesWithoutADisplay) {
   EXPECT_EQ(FileText(folder + "/errors").rfind("ventaris: cannot write '" + folder + "/missing/a.png': ", 0), 0u);
   std::string what;
   EXPECT_TRUE(ReadGif(folder + "/a.gif", what)) << what;
-  EXPECT_EQ(Lines(FileText(folder + "/a.csv")).size(), 7u);
+  const std::vector<std::string> csv = Lines(FileText(folder + "/a.csv"));
+  EXPECT_EQ(csv.size(), 7u);
+  // The points by the numbers the screens give them: 0 the driven end, 30 the far end.
+  EXPECT_EQ(csv.at(0).rfind("t,y0,y1,y2,", 0), 0u) << csv.at(0);
+  EXPECT_NE(csv.at(0).find(",y29,y30,ke,pe,"), std::string::npos) << csv.at(0);
   const std::optional<Picture> program = ReadPalettePng(folder + "/a.png", what);
   ASSERT_TRUE(program) << what;
   StartDefaultString();

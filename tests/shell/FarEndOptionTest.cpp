@@ -32,9 +32,13 @@ TEST_F(FarEndOption, TakesOneToThreeAndRefusesTheRest) {
   };
   for (const Case& c : cases) {
     SetUp();
-    ScriptKey('Q');  // Quit on the introduction: the options screen, then the end
+    ScriptKey('H');  // Help on the introduction: the options screen first
     ScriptEdits({{farEndField, c.typed}});
     ScriptKey(enterKey);
+    if (c.refusal == nullptr) {
+      ScriptKey(enterKey);  // leaves the help page
+      ScriptKey('Q');
+    }
     ScriptEnd();
     int result = Run();
     EXPECT_EQ(farEnd, c.farEnd) << c.typed;

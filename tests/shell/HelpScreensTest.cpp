@@ -136,7 +136,7 @@ TEST_F(HelpScreens, MenuHelpShowsItsMessageAndAnyKeyLeavesAnEmptyScreen) {
   ScriptStart('H');
   ScriptEnd();
   EXPECT_EQ(Run(), scriptUsedUp);  // waiting for the key
-  EXPECT_TRUE(MessageLineShows("Press <Enter> to return to the menu."));
+  EXPECT_TRUE(MessageLineShows("Press <Enter> to return to the menu, <PgDn> for more."));
   EXPECT_EQ(Pixel(630, 340), blue) << "InputPort of the menu help";
 
   SetUp();
@@ -146,6 +146,43 @@ TEST_F(HelpScreens, MenuHelpShowsItsMessageAndAnyKeyLeavesAnEmptyScreen) {
   EXPECT_EQ(Run(), scriptUsedUp);  // waiting in the main menu
   EXPECT_EQ(WhitePixelsIn(0, 25, 639, 349), 0) << "the screen below the menu bar is cleared";
   EXPECT_EQ(Pixel(630, 340), black);
+  EXPECT_EQ(Pixel(275, 12), white) << "Help highlighted";
+}
+
+// PgDn turns the menu help to its second page, which names the keys and
+// choices the first has no room for; PgUp turns back, and any other key, an
+// extended one whole, returns to the main menu.
+TEST_F(HelpScreens, TheSecondPageNamesEveryFurtherKeyAndChoice) {
+  constexpr unsigned char pgUp = 73, pgDn = 81, del = 83;
+  ScriptStart('H');
+  ScriptExtendedKey(pgDn);
+  ScriptEnd();
+  EXPECT_EQ(Run(), scriptUsedUp);
+  EXPECT_TRUE(MessageLineShows("Press <PgUp> for the first page, <Enter> to return to the menu."));
+  std::string page;
+  for (int16_t row = 1; row <= 16; row++) page += RowText(row) + "\n";
+  for (const char* named : {"LESSONS", "Up and Down", "drive", "frequency", "mode", "K", "damping", "F2",
+                            "Tab, Shift+Tab", "Ins and Del", "3 mode energies", "4 energy balance",
+                            "0 (the driven end) to N (the far end)", "GO", "STEP", "RETURN", "EXPORT", "Setup",
+                            "Files", "+ and -", "slow motion", "F1", "Alt+Enter", "--help"}) {
+    EXPECT_NE(page.find(named), std::string::npos) << named << " is not named on:\n" << page;
+  }
+
+  SetUp();
+  ScriptStart('H');
+  ScriptExtendedKey(pgDn);
+  ScriptExtendedKey(pgUp);
+  ScriptEnd();
+  EXPECT_EQ(Run(), scriptUsedUp);
+  EXPECT_EQ(RowText(1), menuHelpRows[0]) << "PgUp: the first page again";
+
+  SetUp();
+  ScriptStart('H');
+  ScriptExtendedKey(pgDn);
+  ScriptExtendedKey(del);
+  ScriptEnd();
+  EXPECT_EQ(Run(), scriptUsedUp);  // waiting in the main menu
+  EXPECT_EQ(Pixel(630, 340), black) << "the help left";
   EXPECT_EQ(Pixel(275, 12), white) << "Help highlighted";
 }
 

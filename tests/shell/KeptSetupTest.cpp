@@ -69,9 +69,9 @@ class KeptSetup : public ProgramRun {
     std::ofstream(File(), std::ios::binary) << text;
   }
 
-  // Quit on the introduction; the options screen accepted unchanged.
+  // The options screen accepted unchanged, then Quit.
   static void ScriptQuit() {
-    ScriptStart('Q');
+    ScriptOptionsThenQuit();
     ScriptEnd();
   }
 
@@ -253,8 +253,8 @@ TEST_F(KeptSetup, RunsThatDoNotKeepSettingsNeitherReadNorWriteThem) {
   std::ifstream in(csv);
   std::string header;
   std::getline(in, header);
-  EXPECT_EQ(header.rfind("t,y1,", 0), 0u) << header;
-  EXPECT_NE(header.find(",y21,ke,pe"), std::string::npos) << "20 masses, not the kept 40: " << header;
+  EXPECT_EQ(header.rfind("t,y0,", 0), 0u) << header;
+  EXPECT_NE(header.find(",y20,ke,pe"), std::string::npos) << "20 masses, not the kept 40: " << header;
   EXPECT_EQ(Kept(), "n=40\n");
   programStart = ProgramStart{};
 }

@@ -12,8 +12,9 @@ using KeyWaits = ProgramRun;
 
 constexpr unsigned char pgDn = 81, home = 71, end = 79, del = 83, f1 = 59;
 
+// (PgDn turns the menu help to its second page; any other extended key leaves.)
 TEST_F(KeyWaits, MenuHelpLeftWithAnExtendedKeyReturnsToTheMainMenu) {
-  for (unsigned char scan : {pgDn, home, end}) {
+  for (unsigned char scan : {home, end, del}) {
     SetUp();
     ScriptStart('H');
     ScriptExtendedKey(scan);

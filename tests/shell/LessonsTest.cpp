@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/ModelState.h"
 #include "platform/Numeric.h"
@@ -12,6 +13,7 @@
 #include "shell/Lessons.h"
 #include "shell/SetupText.h"
 #include "tests/shell/ProgramRun.h"
+#include "tests/shell/ScreenText.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ TEST_F(Lessons, EveryLessonIsListedWholeAndItsSetupIsTaken) {
       }
     }
     EXPECT_TRUE(listed) << lesson.name;
+    EXPECT_TRUE(lesson.name[0] >= 'A' && lesson.name[0] <= 'Z') << lesson.name << ": named with a capital";
     std::string reason;
     EXPECT_TRUE(CheckSetupText(lesson.setup, reason)) << lesson.name << ": " << reason;
   }
@@ -66,6 +69,46 @@ TEST_F(Lessons, ANumberRunsItsLessonAtOnce) {
   EXPECT_DOUBLE_EQ(rightMass, 0.2);
   EXPECT_EQ(atomIndex1, 16);
   EXPECT_EQ(atomIndex2, 36);
+}
+
+// The text of a row of the list, as the screen shows it (rows 20 pixels
+// apart below the top strip; lesson k stands on row k + 1).
+std::string ShownRow(int row) { return ReadRow(VisualPage(), 16 + 20 * row, 0, screenWidth - 1, white).text; }
+
+// The chosen lesson's row shows its setup, for a teacher to copy: lesson 1's
+// at first, then the one Up and Down move to; Enter runs the lesson shown.
+TEST_F(Lessons, TheChosenLessonShowsItsSetup) {
+  constexpr unsigned char up = 72, down = 80;
+  struct Case {
+    std::vector<unsigned char> moves;
+    int16_t shown;
+  } cases[] = {{{}, 1}, {{down, down}, 3}, {{down, down, up}, 2}, {{up}, 1}};
+  for (const Case& c : cases) {
+    SetUp();
+    ScriptStart('L');
+    for (unsigned char move : c.moves) ScriptExtendedKey(move);
+    ScriptEnd();
+    ASSERT_EQ(Run(), scriptUsedUp);
+    for (int16_t k = 1; k <= lessonCount; ++k) {
+      const std::string row = ShownRow(k + 1);
+      const std::string setup = NumToStr(k, 1, 0) + ". " + lessons[k - 1].setup;
+      if (k == c.shown) {
+        EXPECT_EQ(row, setup) << "lesson " << k << " chosen";
+      } else {
+        EXPECT_EQ(row.find(lessons[k - 1].watch), row.size() - std::string(lessons[k - 1].watch).size())
+            << "lesson " << k << " with what to watch: " << row;
+      }
+    }
+  }
+  SetUp();
+  ScriptStart('L');
+  ScriptExtendedKey(down);
+  ScriptExtendedKey(down);
+  ScriptKey(enterKey);
+  ScriptIdle(2);
+  ScriptEnd();
+  EXPECT_EQ(Run(), scriptUsedUp);
+  EXPECT_EQ(CurrentSetupText(), lessons[2].setup) << "Enter runs the lesson shown";
 }
 
 TEST_F(Lessons, ANumberThatIsNoLessonIsRefusedAndEscapeChangesNothing) {

@@ -1,6 +1,7 @@
 // The main loop's paths through the menus, driven from the program's entry.
 #include <gtest/gtest.h>
 
+#include "display/OptionsScreen.h"
 #include "model/DataScreen.h"
 #include "tests/shell/ProgramRun.h"
 
@@ -8,25 +9,32 @@ namespace {
 
 using MainLoopFlows = ProgramRun;
 
+std::string OptionField(int k) {
+  const std::string& text = optionsScreen.element[k].text;
+  return text.substr(0, text.find(' '));
+}
+
 // Each Go ended at once by Escape shows one frame: displayEvery steps of dt.
 // The start-up string is the data screen's, as if accepted unchanged: dt 0.02.
 constexpr Real templateFrame = 10 * 0.02;
 
-TEST_F(MainLoopFlows, QuitOnTheIntroductionStillShowsTheOptionsScreen) {
-  struct Case {
-    unsigned char optionsKey;
-    int16_t atom1, atom2;  // point indexes after the options screen
-  };
-  // Accepting takes the template's atom numbers 2 and 20 (points 3 and 21);
-  // Escape keeps the defaults (points 2 and 20).
-  for (Case c : {Case{enterKey, 3, 21}, Case{escapeKey, 2, 20}}) {
+// Quit as the first choice ends the program with no options screen; any other
+// choice shows it first, and whether it is accepted or left with Escape the
+// run follows the masses it shows, 2 and 20 (points 3 and 21).
+TEST_F(MainLoopFlows, QuitOnTheIntroductionQuitsAndTheFirstRunFollowsTheMassesShown) {
+  ScriptKey('Q');
+  ScriptEnd();
+  EXPECT_EQ(Run(), 0) << "no screen waits after Quit";
+
+  for (const char* optionsKeys : {"\r", "\x1b"}) {
     SetUp();
-    ScriptKey('Q');
-    ScriptKey(c.optionsKey);
+    ScriptOptionsThenQuit(optionsKeys);
     ScriptEnd();
-    EXPECT_EQ(Run(), 0) << "options key " << int(c.optionsKey);
-    EXPECT_EQ(atomIndex1, c.atom1) << "options key " << int(c.optionsKey);
-    EXPECT_EQ(atomIndex2, c.atom2) << "options key " << int(c.optionsKey);
+    EXPECT_EQ(Run(), 0) << "options key " << int(optionsKeys[0]);
+    EXPECT_EQ(OptionField(2), "2");
+    EXPECT_EQ(OptionField(4), "20");
+    EXPECT_EQ(atomIndex1, 3) << "options key " << int(optionsKeys[0]);
+    EXPECT_EQ(atomIndex2, 21) << "options key " << int(optionsKeys[0]);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "model/ModeEnergies.h"
 #include "platform/Numeric.h"
 #include "tests/shell/ProgramRun.h"
+#include "tests/shell/ScreenText.h"
 #include "toolkit/Viewports.h"
 
 namespace {
@@ -70,24 +71,99 @@ TEST_F(ModePlots, BarsOfTheModesOverTheirFrequencies) {
   }
 }
 
+// The legend's words in the frame colour, and the notes on the rows under it.
+std::string LegendRow(int16_t viewport, int16_t row, int colour) {
+  const ViewportRec& v = viewports[viewport];
+  return ReadRow(VisualPage(), LegendRowTop(row), v.left, v.right, colour).text;
+}
+
+// Light grey inside a viewport (the frame's own lines and ticks aside): text
+// written over the graph.
+int GreyInside(int16_t viewport) {
+  const ViewportRec& v = viewports[viewport];
+  int grey = 0;
+  for (int y = v.top + 6; y < v.bottom - 6; ++y)
+    for (int x = v.left + 12; x < v.right - 12; ++x) grey += Pixel(x, y) == lightGrey;
+  return grey;
+}
+
 // An absorbing end has no modes of its own: the fixed end's serve as the
-// basis, and a note under the caption says so; a reflecting end has none.
-TEST_F(ModePlots, AnAbsorbingEndIsNamedOnTheGraph) {
-  for (int16_t end : {absorbingEnd, fixedEnd}) {
+// basis, and a note under the legend says so; a reflecting end has none. A
+// driven end that moves has its note too. The notes and the legend stand
+// above the bars, each on a row of its own.
+TEST_F(ModePlots, TheNotesStandUnderTheLegendAboveTheBars) {
+  const std::string absorbing = "absorbing end: the fixed end's modes as the basis";
+  const std::string moving = "drive moving: the string as if held at the driven end";
+  struct Case {
+    const char* setup;
+    std::string row1, row2;
+  } cases[] = {
+      {"plot=modes", absorbing, ""},
+      {"plot=modes end=fixed", "", ""},
+      {"plot=modes drive=sine freq=0.2", absorbing, moving},
+      {"end=fixed drive=sine mode=3 damp=0.02 plot=modes method=verlet", moving, ""},
+  };
+  for (const Case& c : cases) {
     SetUp();
-    ScriptPlot(end == absorbingEnd ? "3" : "3\t\t\t\t\t\t2", 120, false);
-    ASSERT_EQ(Run(), scriptUsedUp);
-    ASSERT_EQ(farEnd, end);
-    ASSERT_FALSE(DriveMoving()) << "the pulse has passed the driven end by 24 s";
-    const ViewportRec& v = viewports[modeBarsViewport];
-    int lit = 0;
-    for (int x = v.left + 4; x < v.left + 4 + 8 * 49; ++x)
-      for (int y = v.top + 24; y < v.top + 32; ++y) lit += Pixel(x, y) == lightGrey;
-    if (end == absorbingEnd) {
-      EXPECT_GT(lit, 100) << "the note on the absorbing end";
-    } else {
-      EXPECT_EQ(lit, 0) << "no note with a fixed end";
-    }
+    GiveSetup(c.setup);
+    ScriptKey('G');
+    ScriptKey(enterKey);  // the options screen
+    ScriptIdle(120);
+    ScriptKey(escapeKey);
+    ScriptEnd();
+    ASSERT_EQ(Run(), scriptUsedUp) << c.setup;
+    ASSERT_EQ(plotType, 3) << c.setup;
+    EXPECT_EQ(LegendRow(modeBarsViewport, 0, lightGrey), "in each own mode") << c.setup;
+    EXPECT_EQ(LegendRow(modeBarsViewport, 1, lightGrey), c.row1) << c.setup;
+    EXPECT_EQ(LegendRow(modeBarsViewport, 2, lightGrey), c.row2) << c.setup;
+    EXPECT_LT(LegendRowTop(2) + 8, viewports[modeBarsViewport].top) << "the notes' rows lie above the bars";
+    EXPECT_EQ(GreyInside(modeBarsViewport), 0) << c.setup << ": no text over the bars";
+  }
+}
+
+// Mode n's bar and frequency stand on the tick labelled n: the label's
+// number is centred on the bar's middle.
+TEST_F(ModePlots, EachModeStandsOnItsTickNumber) {
+  GiveSetup("n=6 end=fixed drive=sine mode=3 damp=0.02 plot=modes method=verlet");
+  ScriptKey('G');
+  ScriptKey(enterKey);
+  ScriptIdle(200);
+  ScriptKey(escapeKey);
+  ScriptEnd();
+  ASSERT_EQ(Run(), scriptUsedUp);
+  ASSERT_EQ(ownModes.count, 5);
+  const ViewportRec& v = viewports[modeBarsViewport];
+  for (int16_t k = 1; k <= 5; ++k) {
+    int x = 0, y = 0;
+    ScreenPixel(modeBarsViewport, modeBarsScale, k, 0, x, y);
+    const ReadText label = ReadRow(VisualPage(), v.bottom + 6, x - 12, x + 12, lightGrey);
+    EXPECT_EQ(label.text, std::to_string(k));
+    EXPECT_LE(std::abs((label.first + label.last) / 2 - x), 1) << "mode " << k << "'s label about its tick";
+  }
+  int x = 0, y = 0;
+  ScreenPixel(modeBarsViewport, modeBarsScale, 3, 0, x, y);
+  const int colour = Pixel(x, y - 2);
+  EXPECT_TRUE(colour == lightBlue || colour == yellow) << "the driven mode's bar on its tick: colour " << colour;
+}
+
+// The balance's legends stand above its graphs, where no curve runs; its
+// axes name one unit each, the residual's labels in nanojoules.
+TEST_F(ModePlots, TheBalanceLegendsStandAboveTheGraphs) {
+  GiveSetup("drive=sine freq=0.2 damp=0.01 plot=balance method=verlet");
+  ScriptKey('G');
+  ScriptKey(enterKey);
+  ScriptIdle(150);
+  ScriptKey(escapeKey);
+  ScriptEnd();
+  ASSERT_EQ(Run(), scriptUsedUp);
+  EXPECT_EQ(LegendRow(timeGraph1Viewport, 0, white), "work");
+  EXPECT_EQ(LegendRow(timeGraph1Viewport, 0, lightGreen), "absorbed");
+  EXPECT_EQ(LegendRow(timeGraph2Viewport, 0, white), "residual");
+  EXPECT_LT(LegendRowTop(0) + 8, viewports[timeGraph1Viewport].top);
+  for (int16_t viewport : {timeGraph1Viewport, timeGraph2Viewport}) {
+    const ViewportRec& v = viewports[viewport];
+    const std::string caption = ReadColumn(VisualPage(), v.left - 42 - 4, v.top - 20, v.bottom + 20, lightGrey).text;
+    EXPECT_EQ(caption, viewport == timeGraph1Viewport ? "microjoules" : "nanojoules");
   }
 }
 

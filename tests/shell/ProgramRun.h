@@ -68,6 +68,15 @@ inline void ScriptStart(unsigned char firstChoice) {
   ScriptKey(enterKey);
 }
 
+// Help as the first choice, so that the options screen comes first and takes
+// optionsKeys (Enter accepts it); then the help page left and Quit.
+inline void ScriptOptionsThenQuit(std::string_view optionsKeys = "\r") {
+  ScriptKey('H');
+  ScriptText(optionsKeys);
+  ScriptKey(enterKey);  // leaves the help page
+  ScriptKey('Q');
+}
+
 // Overtypes fields of an input screen whose cursor stands on field 1. Each text
 // fills its field (fields in rising order), so the cursor then stands on the
 // next field, and Tabs reach the one after.

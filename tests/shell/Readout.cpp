@@ -21,7 +21,7 @@ void ScriptValues(const char* plotTypeKey) {
 }
 
 // With the template data (1.5 mm: displacement range -2..2 mm; energy range
-// 0..0.1 microjoule; dt 0.02 s and 10 steps a frame: 200 samples span 40 s).
+// 0..0.1 microjoules; dt 0.02 s and 10 steps a frame: 200 samples span 40 s).
 TEST_F(Readout, ClicksShowTheWorldCoordinatesOfTheirGraph) {
   struct Case {
     const char* plotTypeKey;
@@ -30,9 +30,10 @@ TEST_F(Readout, ClicksShowTheWorldCoordinatesOfTheirGraph) {
   };
   const Case cases[] = {
       {"", 336, 222, "      x = 10.02 m  :   y = 1.50 mm"},                 // cartoon
-      {"", 176, 87, "      time = 20.00 s  :   y = 0.51 y (mm)"},          // time graph 1
-      {"1", 173, 105, "      x = 4.01 m  :   energy = 0.05 microjoule"},    // energy bars
-      {"1", 176, 87, "      x = 4.13 m  :   energy = 0.06 microjoule"},     // graph 1's area
+      {"", 176, 87, "      time = 20.00 s  :   y of mass 2 = 0.51 mm"},    // time graph 1
+      {"", 463, 87, "      time = 20.00 s  :   y of mass 20 = 0.51 mm"},   // time graph 2
+      {"1", 173, 105, "      x = 4.01 m  :   energy = 0.05 microjoules"},   // energy bars
+      {"1", 176, 87, "      x = 4.13 m  :   energy = 0.06 microjoules"},    // graph 1's area
   };
   for (const Case& c : cases) {
     SetUp();

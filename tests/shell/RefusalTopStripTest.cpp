@@ -37,8 +37,8 @@ TEST_F(RefusalTopStrip, DateBoxStandsAfterARefusalOnBothScreens) {
     const char* message;
   };
   const Case cases[] = {
-      {"options, out of range", 'Q', '5', "", "Plot type must be from 1 to 4"},
-      {"options, a letter", 'Q', 'x', "", " INPUT SCREEN ERROR: Letters in Numeric field  1 "},
+      {"options, out of range", 'H', '5', "", "Plot type must be from 1 to 4"},
+      {"options, a letter", 'H', 'x', "", " INPUT SCREEN ERROR: Letters in Numeric field  1 "},
       {"data, a letter", 'N', 0, "x", " INPUT SCREEN ERROR: Letters in Numeric field  1 "},
   };
   for (const Case& c : cases) {

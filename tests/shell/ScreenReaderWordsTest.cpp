@@ -77,7 +77,7 @@ TEST_F(ScreenReaderWords, SayWhatTheScreenShowsAsTheUserMoves) {
         {AnnounceKind::Message, acceptPrompt, ""},
         {AnnounceKind::Screen, "VENTARIS:          OPTIONS", ""},
         {AnnounceKind::Field, plotTypeLabel, "2"},
-        {AnnounceKind::Field, "            Atom #", "2 "}}},
+        {AnnounceKind::Field, "            Mass #", "2 "}}},
       {"a refused value: the message, then the same field with what was typed",
        [] {
          ScriptKey('N');

@@ -24,11 +24,11 @@ namespace {
 
 class SetupText : public ProgramRun {
  protected:
-  // The program started with the setup; Quit on the introduction, and the
-  // options screen (showing the setup) accepted unchanged.
+  // The program started with the setup; the options screen (showing the
+  // setup) accepted unchanged, then Quit.
   int RunWith(const std::string& setup) {
     GiveSetup(setup);
-    ScriptStart('Q');
+    ScriptOptionsThenQuit();
     ScriptEnd();
     return Run();
   }
@@ -121,21 +121,22 @@ TEST_F(SetupText, KeysNotGivenTakeTheDefaultsAndTheRunStartsAgain) {
   EXPECT_EQ(OptionField(6), "10");
 }
 
-// Accepting both screens unchanged gives nothing to write back; leaving the
-// options screen with Escape at start keeps the first atoms of the model's
-// defaults (atom numbers 1 and 19), and the setup says so.
+// Accepting the options screen unchanged, leaving it with Escape or quitting
+// before it shows all give nothing to write back: the run follows the masses
+// the screen shows.
 TEST_F(SetupText, WritesBackOnlyWhatDiffersFromTheDefaults) {
-  ScriptStart('Q');
+  for (const char* optionsKeys : {"\r", "\x1b"}) {
+    SetUp();
+    ScriptOptionsThenQuit(optionsKeys);
+    ScriptEnd();
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(CurrentSetupText(), "") << int(optionsKeys[0]);
+  }
+  SetUp();
+  ScriptKey('Q');
   ScriptEnd();
   ASSERT_EQ(Run(), 0);
   EXPECT_EQ(CurrentSetupText(), "");
-
-  SetUp();
-  ScriptKey('Q');
-  ScriptKey(escapeKey);
-  ScriptEnd();
-  ASSERT_EQ(Run(), 0);
-  EXPECT_EQ(CurrentSetupText(), "m1=1 m2=19");
 }
 
 struct RefusedCase {
@@ -171,15 +172,19 @@ std::vector<RefusedCase> RefusedCases() {
       {"damp=-0.1", "damp=-0.1: Damping gamma must be a number of 1/s, 0 or above"},
       {"freq=0.1234567", "freq=0.1234567: the data screen's field holds 7 characters"},
       {"plot=5", "plot=5: Plot type must be from 1 to 4 (energy, time, modes, balance)"},
-      {"m1=51", "m1=51: Atom numbers must be from 0 to 50"},
+      {"m1=51", "m1=51: Mass numbers must be from 0 (driven end) to 30 (far end)"},
+      {"n=5 m2=40", "m2=40: Mass numbers must be from 0 (driven end) to 5 (far end)"},
       {"c1=4", "c1=4: Curve types must be from 1 to 3 (y, vy, ay)"},
-      {"m2=-1", "m2=-1: Atom numbers must be from 0 to 50"},
+      {"m2=-1", "m2=-1: Mass numbers must be from 0 (driven end) to 30 (far end)"},
       {"c2=z", "c2=z: Curve types must be from 1 to 3 (y, vy, ay)"},
       {"every=0", "every=0: Display every must be from 1 to 1000"},
       {"method=rk4", "method=rk4: Solution method must be 1 or 2 (euler, midpoint, verlet)"},
       {"end=open", "end=open: Far end must be 1, 2 or 3 (absorbing, fixed, free)"},
       {"speed=2", "speed=2: unknown key" + keys},
       {"n50", "n50: not a key=value pair" + keys},
+      {"n= 40 ", "n= 40: a blank inside the value of n"},  // ?n=%2040%20
+      {"n=30 dt=0.0 2", "dt=0.0 2: a blank inside the value of dt"},
+      {"n=30 x", "x: not a key=value pair" + keys},
       {"n=30 n=40", "n=40: n is given twice"},
       {"left=0.0251", "left=0.0251: the data screen's field holds 4 characters"},
       {"n=\x1b[2J", "n=?[2J: Letters in Numeric field"},

@@ -52,7 +52,7 @@ std::vector<YAxis> YAxesShown() {
   const Real tick = (scales[q].yMax - scales[q].yMin) / 4;
   for (int16_t v : {timeGraph1Viewport, timeGraph2Viewport}) {
     axes.push_back({v == timeGraph1Viewport ? "time graph 1" : "time graph 2", v, q, scales[q].yMin, tick,
-                    scaleUnits[q].yName});
+                    scaleNames[q].yName + " (" + scaleUnits[q].yName + ")"});
   }
   return axes;
 }
@@ -73,9 +73,18 @@ ReadText Caption(const YAxis& axis) {
   return ReadColumn(VisualPage(), v.left - 42 - 4, v.top - 20, v.bottom + 20, lightGrey);
 }
 
-// The factor a caption names after " x ", 1 for none.
+// The factor a caption names after " x ", 1 for none; an energy in another
+// unit than microjoules is the factor of that unit.
 Real CaptionFactor(const std::string& caption, const std::string& base) {
   if (caption == base) return 1;
+  if (base == "microjoules") {
+    const struct {
+      const char* unit;
+      Real factor;
+    } units[] = {{"picojoules", 1e-6}, {"nanojoules", 1e-3}, {"millijoules", 1e3}, {"joules", 1e6}};
+    for (const auto& u : units)
+      if (caption == u.unit) return u.factor;
+  }
   const std::string prefix = base + " x ";
   if (caption.rfind(prefix, 0) != 0) return NAN;
   return std::strtod(caption.c_str() + prefix.size(), nullptr);

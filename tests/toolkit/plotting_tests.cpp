@@ -27,8 +27,8 @@ PointType At(Real x, Real y) {
   return {vLeft + px, vTop + py};
 }
 
-// The x label of value x, as written: centred under the tick, 6 pixels below
-// the bottom edge.
+// The x label of value x, as written: the number (without the blanks of its
+// width) centred under the tick, 6 pixels below the bottom edge.
 std::string XLabelAt(Real x, int length) {
   PointType p = At(x, scales[currentScale].yMin);
   return TextAt(p.x - 4 * length, p.y + 6, length, ink);
@@ -143,8 +143,8 @@ TEST_F(PlottingTest, AxesOfLargeValuesLabelInThousands) {
   DrawAxes(0, 0, 20000, 10000);
   EXPECT_EQ(xLabelFormat.power, 3);
   EXPECT_EQ(yLabelFormat.power, 3);
-  EXPECT_EQ(XLabelAt(100000, 4), " 100");
-  EXPECT_EQ(XLabelAt(20000, 4), "  20");
+  EXPECT_EQ(XLabelAt(100000, 3), "100");
+  EXPECT_EQ(XLabelAt(20000, 2), "20");
   EXPECT_EQ(YLabelAt(-20000, 4), " -20");
   EXPECT_EQ(YLabelAt(10000, 4), "  10");
 }
@@ -277,9 +277,9 @@ TEST_F(PlottingTest, AutoScaleExampleAxesAndLabels) {
   RealArray y = Points({-3.7, 8.4, 1});
   AutoScale(4, x, y, 3);
   for (Real v : {0.0, 100.0, 200.0}) EXPECT_TRUE(XTickAt(v)) << v;
-  EXPECT_EQ(XLabelAt(0, 4), "   0");
-  EXPECT_EQ(XLabelAt(100, 4), " 100");
-  EXPECT_EQ(XLabelAt(200, 4), " 200");
+  EXPECT_EQ(XLabelAt(0, 1), "0");
+  EXPECT_EQ(XLabelAt(100, 3), "100");
+  EXPECT_EQ(XLabelAt(200, 3), "200");
   EXPECT_TRUE(YTickAt(0));
   EXPECT_TRUE(YTickAt(-10));
   EXPECT_FALSE(YTickAt(10));

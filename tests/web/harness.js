@@ -53,7 +53,10 @@ const types = {
 };
 
 // Serves one folder on 127.0.0.1, on the given port or an ephemeral one.
-async function ServeFolder(folder, port = 0) {
+// With lastModified, each file is sent as a plain static server (python3 -m
+// http.server) sends it: a Last-Modified date long past and no Cache-Control,
+// which lets a browser take its HTTP cache's copy as fresh for hours.
+async function ServeFolder(folder, port = 0, { lastModified = false } = {}) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = path.join(folder, name === '/' ? 'index.html' : name);
@@ -62,7 +65,9 @@ async function ServeFolder(folder, port = 0) {
       response.end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' };
+    if (lastModified) headers['Last-Modified'] = new Date(Date.now() - 30 * 24 * 3600 * 1000).toUTCString();
+    response.writeHead(200, headers);
     fs.createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));

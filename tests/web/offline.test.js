@@ -72,7 +72,9 @@ function RebuildSite() {
 }
 
 test('after one visit the site opens with no network, installs, and takes a new build on the next visit', async (t) => {
-  server = await h.ServeFolder(site);
+  // Served as a plain static server serves: the new build must reach the
+  // next visit all the same, and whole.
+  server = await h.ServeFolder(site, 0, { lastModified: true });
   const port = server.port;
   const { page } = await h.OpenPage(browser.browser, `${server.url}?date=${h.testDate}`);
   await ShowsIntroduction(page, 'the first visit');
@@ -106,7 +108,7 @@ test('after one visit the site opens with no network, installs, and takes a new 
   await t.test('a new build shows on the next visit and replaces the copy', async () => {
     RebuildSite();
     assert.notEqual(CacheName(), firstCopy, 'the new build has a cache of its own');
-    server = await h.ServeFolder(site, port);
+    server = await h.ServeFolder(site, port, { lastModified: true });
     await page.reload();
     await ShowsIntroduction(page, 'the new build online');
     assert.equal(await Build(page), 'second');

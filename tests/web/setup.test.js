@@ -65,6 +65,15 @@ async function Open(query, { single = false, kept } = {}) {
   // second one is asked for.
   const warnings = [];
   opened.page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
+  // Everything the live region says, as it comes (each saying replaces the last).
+  await opened.page.addInitScript(() => {
+    window.ventarisSpoken = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      const live = document.getElementById('words-live');
+      new MutationObserver(() => window.ventarisSpoken.push(live.textContent))
+        .observe(live, { childList: true, characterData: true, subtree: true });
+    });
+  });
   opened.page.on('framenavigated', (frame) => { if (frame === opened.page.mainFrame()) warnings.length = 0; });
   await opened.page.goto(`${base}?date=${h.testDate}${query}`);
   await h.Settle(opened.page);
@@ -94,6 +103,48 @@ test('a refused setup is named on the page and the defaults run', async () => {
   assert.deepEqual(notice, { text: 'Setup not used: n=0: Number of masses must be from 1 to 50', shown: true });
   assert.deepEqual(problems, []);
   await page.close();
+});
+
+// Refused, the address's setup leaves the program to start as without one:
+// with the setup kept from the last visit. A screen reader hears why, and an
+// encoded blank in a value is named with its key.
+test('a refused setup starts the kept one, and the live region says why', async () => {
+  const { page, problems } = await Open('&bogus=1', { kept: 'n=20' });
+  await page.waitForFunction(() => window.ventarisSpoken.some((t) => t.includes('Setup not used: bogus=1: unknown key')),
+    null, { timeout: 5000 });
+  await SamePages(page, Script('refused-kept', startScript), 'n=20');
+  assert.deepEqual(problems, []);
+  await page.close();
+
+  const blank = await Open('&n=%2040%20');
+  assert.equal(await blank.page.evaluate(() => ventarisPage.noticeText),
+    'Setup not used: n= 40: a blank inside the value of n');
+  await blank.page.close();
+});
+
+// The line at the foot of the page stands clear of the 4:3 picture, whatever
+// the window's size.
+test('the notice never covers the picture', async () => {
+  for (const size of [{ width: 1280, height: 960 }, { width: 1280, height: 800 }, { width: 800, height: 800 },
+    { width: 500, height: 900 }, { width: 1400, height: 500 }]) {
+    const { page } = await h.OpenPage(browser.browser, `${server.url}?date=${h.testDate}&n=0`, size);
+    await h.Settle(page);
+    const boxes = await page.evaluate(() => {
+      const rect = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+      return { picture: rect('screen'), notice: rect('notice'),
+        shown: getComputedStyle(document.getElementById('notice')).display === 'block' };
+    });
+    const what = `${size.width} x ${size.height}: ${JSON.stringify(boxes)}`;
+    assert.ok(boxes.shown, what);
+    assert.ok(boxes.notice.top >= boxes.picture.bottom - 0.5 || boxes.notice.bottom <= boxes.picture.top + 0.5, what);
+    assert.ok(boxes.notice.bottom <= size.height + 0.5, what);
+    assert.ok(Math.abs(boxes.picture.width * 3 - boxes.picture.height * 4) <= 4, what);
+    // Closed, the line gives its room back to the picture.
+    await page.locator('#notice').click();
+    const after = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().height);
+    assert.ok(after >= boxes.picture.height, `${what}, then ${after}`);
+    await page.close();
+  }
 });
 
 test('the setup in use is kept in the browser\'s storage for the next visit', async () => {
@@ -159,12 +210,12 @@ test('Export, Files offers the picture and the run\'s numbers as downloads', asy
   }
   await page.waitForFunction(() => ventarisPage.downloads.length === 4);
   assert.deepEqual(downloads.map((d) => d.suggestedFilename()),
-    ['ventaris-1.png', 'ventaris-1.csv', 'ventaris-1.png', 'ventaris-1.csv'],
-    'the in-memory folder is emptied after each offer');
+    ['ventaris-1.png', 'ventaris-1.csv', 'ventaris-2.png', 'ventaris-2.csv'],
+    'each save has a number of its own, as on the desktop');
   const picture = fs.readFileSync(await downloads[0].path());
   assert.deepEqual([...picture.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], 'a PNG');
   const numbers = fs.readFileSync(await downloads[1].path(), 'utf8');
-  assert.match(numbers, /^t,y1,y2,.*,y21,ke,pe,work,damped,absorbed\n0,/, 'the numbers of a 20-mass string from t = 0');
+  assert.match(numbers, /^t,y0,y1,.*,y20,ke,pe,work,damped,absorbed\n0,/, 'the numbers of a 20-mass string from t = 0');
   assert.deepEqual(problems, []);
   await page.close();
 });
@@ -222,11 +273,27 @@ test('the page\'s buttons copy the setup link and save the picture and the numbe
     await h.PressAccessKey(page, 's');
     await page.waitForFunction(() => ventarisPage.downloads.length === 4, null, { timeout: 10000 });
     await WaitFor(() => downloads.length === 4);
-    await page.waitForFunction(() => document.getElementById('words-live').textContent.includes('Saved ventaris-1.png'),
+    assert.deepEqual(downloads.slice(2), ['ventaris-2.png', 'ventaris-2.csv'], 'numbered as the desktop numbers them');
+    await page.waitForFunction(() => document.getElementById('words-live').textContent.includes('Saved ventaris-2.png'),
       null, { timeout: 5000 });  // a screen reader hears it too
     await h.SendBatch(page, ['char R']);
     await h.Settle(page);
     assert.equal(await saveDimmed(), true, 'dimmed again on the main menu');
+  });
+  await t.test('the next visit\'s save takes the next number', async () => {
+    const next = await h.OpenPage(browser.browser, `${server.url}?date=${h.testDate}&n=20`);
+    const later = [];
+    next.page.on('download', (d) => later.push(d.suggestedFilename()));
+    await h.Settle(next.page);
+    for (const batch of [['char G'], ['code 13', 'code 27']]) {  // the options screen, Go stopped at once
+      await h.SendBatch(next.page, batch);
+      await h.Settle(next.page);
+    }
+    await h.PressAccessKey(next.page, 's');
+    await WaitFor(() => later.length === 2);
+    assert.deepEqual(later, ['ventaris-3.png', 'ventaris-3.csv']);
+    assert.deepEqual(next.problems, []);
+    await next.page.close();
   });
   assert.deepEqual(problems, []);
   await page.close();

@@ -38,8 +38,10 @@ test('the key row stands under the picture, which keeps its 4:3 box', async () =
   assert.ok(row.height > 0 && row.top >= picture.bottom && row.bottom <= tablet.height, `row ${JSON.stringify(row)} under ${JSON.stringify(picture)}`);
   assert.ok(Math.abs(picture.width * 3 - picture.height * 4) <= 4, `4:3: ${picture.width} x ${picture.height}`);
   const keys = await page.locator('#keys button').evaluateAll((list) => list.map((b) => b.dataset.key));
-  for (const k of ['Escape', 'Enter', 'Tab', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'F1',
-    '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', '-']) {
+  // Every key the screens and Go name that a tablet lacks (+ and - for the
+  // speed, F2 for the string's physics, Ins, Del and Shift+Tab on the fields).
+  for (const k of ['Escape', 'Enter', 'Tab', 'Shift+Tab', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'PageUp',
+    'PageDown', 'Insert', 'Delete', 'F1', 'F2', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', '-', '+']) {
     assert.ok(keys.includes(k), `the row has ${k}`);
   }
   // A button's answer on the notice line leaves the row in reach.
@@ -48,6 +50,30 @@ test('the key row stands under the picture, which keeps its 4:3 box', async () =
   const notice = await Box(page, '#notice');
   assert.ok(notice.bottom <= row.top + 1, `notice ${JSON.stringify(notice)} above the row ${JSON.stringify(row)}`);
   await page.close();
+});
+
+// Upright, the row's number pad stays a pad: 7 8 9 over 4 5 6 over 1 2 3
+// over 0; on its side, the pad's keys stay together on one line.
+test('the number pad stays a pad on an upright tablet', async () => {
+  for (const size of [{ width: 768, height: 1024 }, tablet]) {
+    const { page } = await h.OpenPage(browser.browser, `${server.url}?date=${h.testDate}`, size);
+    await h.Settle(page);
+    const at = await page.locator('#keys .pad button').evaluateAll((list) => Object.fromEntries(
+      list.map((b) => { const r = b.getBoundingClientRect(); return [b.dataset.key, { x: Math.round(r.left), y: Math.round(r.top) }]; })));
+    const what = `${size.width} x ${size.height}: ${JSON.stringify(at)}`;
+    if (size.height > size.width) {
+      for (const [row, keys] of [[0, '789'], [1, '456'], [2, '123']]) {
+        for (const k of keys) assert.equal(at[k].y, at[keys[0]].y, `${k} on the pad's row ${row}: ${what}`);
+      }
+      for (const [above, below] of [['7', '4'], ['4', '1'], ['1', '0'], ['8', '5'], ['9', '6'], ['6', '3']]) {
+        assert.equal(at[below].x, at[above].x, `${below} under ${above}: ${what}`);
+        assert.ok(at[below].y > at[above].y, `${below} under ${above}: ${what}`);
+      }
+    } else {
+      for (const k of Object.keys(at)) assert.equal(at[k].y, at['7'].y, `${k} on the pad's line: ${what}`);
+    }
+    await page.close();
+  }
 });
 
 test('taps and the key row do what clicks and keys do', async (t) => {

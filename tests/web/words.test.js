@@ -43,7 +43,7 @@ test('the accessibility tree follows the screen', async (t) => {
       tree: ['paragraph: "Message: INPUT SCREEN ERROR: Letters in Numeric field 1"',
         'textbox "Enter the code for the one you want": x'], spoken: /x/ },
     { what: 'typing to the end of the field moves to the next one', items: ['char 2'],
-      tree: ['\'textbox "Atom #"\': "2"'], spoken: /Atom # 2/ },  // quoted for the # in it
+      tree: ['\'textbox "Mass #"\': "2"'], spoken: /Mass # 2/ },  // quoted for the # in it
   ];
   for (const step of steps) {
     await t.test(step.what, async () => {

@@ -63,10 +63,10 @@ wait_program_end
 [ "$(cat "$kept")" = "n=20 every=40" ] || fail "kept setup '$(cat "$kept")', not 'n=20 every=40'"
 echo "ok: the keypad's + doubled the steps per frame twice; the setup was kept"
 
-# The next run, Quit on the introduction: the options screen accepted
-# unchanged keeps what the run started with.
+# The next run: the options screen (before Help) accepted unchanged keeps
+# what the run started with; then Quit.
 run_program
-keys q Return
+keys h Return Return q
 wait_program_end
 [ "$(cat "$kept")" = "n=20 every=40" ] || fail "second run kept '$(cat "$kept")'"
 grep -q 'ventaris:' "$out/program.log" && fail "the program complained: $(cat "$out/program.log")"

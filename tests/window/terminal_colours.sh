@@ -14,8 +14,9 @@ stop_program() {
 trap 'stop_program; cleanup' EXIT
 
 # Runs the program with its output going to $1 (through "terminal": a pseudo
-# terminal whose typescript is $2; "file": the file $2), chooses Quit on the
-# introduction, accepts the options screen and waits for the end.
+# terminal whose typescript is $2; "file": the file $2), chooses Help on the
+# introduction, accepts the options screen, leaves the help, chooses Quit and
+# waits for the end.
 run_to_quit() {
   local how=$1 output=$2 window="" i
   if [ "$how" = terminal ]; then
@@ -32,9 +33,13 @@ run_to_quit() {
   [ -n "$window" ] || fail "$how: no window appeared"
   xdotool windowfocus --sync "$window" || true
   sleep 0.3
-  xdotool key q
+  xdotool key h  # Help: the options screen comes first
   sleep 0.5
-  xdotool key Return  # the options screen, shown once even for Quit
+  xdotool key Return  # the options screen accepted
+  sleep 0.3
+  xdotool key Return  # the help left
+  sleep 0.3
+  xdotool key q
   for i in $(seq 100); do
     kill -0 "$programPid" 2>/dev/null || break
     sleep 0.1
