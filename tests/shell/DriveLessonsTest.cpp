@@ -160,7 +160,7 @@ TEST(DriveLessons, TheJunctionsEchoComesBackFromTheDrivenEnd) {
 // Mode 2 holds 95 % of the bars' sum from 100 s on and 99 % from 400 s on,
 // checked to 1500 s.
 TEST(DriveLessons, OneModeAloneGathersTheEnergy) {
-  StartLesson("one mode alone");
+  StartLesson("One mode alone");
   UpdateModeBasis();
   struct Stretch {
     Real from, to, share;
