@@ -216,3 +216,24 @@ void AcceptShownStringData() {
   }
   StartStringRun(entries);
 }
+
+namespace {
+
+void ShowFieldValue(int16_t field, Real x) {
+  std::string& text = dataScreen.element[field].text;
+  std::string shown = FittingNumber(x, text.size());
+  if (shown.empty()) return;
+  shown.resize(text.size(), ' ');
+  text = shown;
+}
+
+}  // namespace
+
+void ShowDriveValuesInUse() {
+  if (dataScreen.element[0].line < dataFieldCount) return;  // not built
+  ShowFieldValue(amplitudeField, pulseAmplitude * 1000);
+  ShowFieldValue(frequencyField, driveFrequency);
+  ShowFieldValue(modeField, driveMode);
+  ShowFieldValue(springField, springConstant);
+  ShowFieldValue(dampingField, dampingRate);
+}

@@ -48,6 +48,7 @@ void RecordSample() {
   SampleInto(trace1, atomIndex1, curveType1);
   SampleInto(trace2, atomIndex2, curveType2);
   SampleEnergyBalance(sampleIndex);
+  sampleTime = simTime;
 }
 
 // The next sample starts a new sweep at entry 2, as after the 201st; the

@@ -1,5 +1,6 @@
 #include "model/Stepping.h"
 
+#include "model/Drive.h"
 #include "model/EnergyBalance.h"
 #include "model/FarEnds.h"
 #include "model/Stability.h"
@@ -17,5 +18,6 @@ void Step() {
 
 void AdvanceStep() {
   simTime = simTime + dt;
+  AdvanceDrive();
   Step();
 }

@@ -1,5 +1,6 @@
 #include "model/Validation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <cstdio>
@@ -216,5 +217,27 @@ std::string DriveFrequencyNote() {
     return "The string carries up to " + ShortNumber(leftTop) + " Hz: the wave will not travel";
   if (driveFrequency > rightTop)
     return "Right half carries up to " + ShortNumber(rightTop) + " Hz: the wave will not travel past the middle";
+  return "";
+}
+
+std::string StepRefusal(Real k, Real gamma) {
+  if (!(k > 0) || !std::isfinite(k)) return "Spring constant K must be above 0 N/m";
+  if (!(gamma >= 0) || !std::isfinite(gamma)) return "Damping gamma must be 0 or above";
+  const int16_t n = ActiveMassCount();
+  const Real lightest = std::min(masses[2], masses[n]);
+  constexpr Real stepBound = 2;
+  if (lightest > 0 && 2 * std::sqrt(k / lightest) * dt >= stepBound)
+    return "The time step cannot follow K = " + ShortNumber(k) + " N/m";
+  if (solutionMethod == midpointMethod && gamma * dt > 1)
+    return "The time step cannot follow a damping of " + ShortNumber(gamma) + " 1/s";
+  if (Absorbing(farEnd) && dt > 0 && !LagFits(CrossingTime(n, rightMass, k), dt))
+    return "An absorbing end cannot take K = " + ShortNumber(k) + " N/m at this time step";
+  return "";
+}
+
+std::string FrequencyRefusal(Real f) {
+  if (!(f > 0) || !std::isfinite(f)) return "The frequency must be above 0 Hz";
+  const Real top = std::sqrt(springConstant / masses[1]) / std::numbers::pi;
+  if (f > top) return "The string carries up to " + ShortNumber(top) + " Hz";
   return "";
 }

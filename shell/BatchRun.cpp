@@ -27,6 +27,7 @@
 #include "display/Cartoon.h"
 #include "display/GraphScreen.h"
 #include "display/Graphs.h"
+#include "model/Drive.h"
 #include "model/EnergyBalance.h"
 #include "model/ModeEnergies.h"
 #include "model/ModelState.h"
@@ -55,7 +56,8 @@ namespace {
 // What running the model again changes: the moving state, the far end's ring,
 // the time, the trace samples and the stability watch.
 struct RunState {
-  Real simTime;
+  Real simTime, sampleTime;
+  DriveRecord drive;
   int16_t ringIndex, sampleIndex;
   bool pulseEnded;
   PointArray posX, posY, velX, velY, accX, accY;
@@ -73,6 +75,8 @@ void CopyArray(T& to, const T& from) {
 
 void SaveRunState() {
   savedRun.simTime = simTime;
+  savedRun.sampleTime = sampleTime;
+  savedRun.drive = drive;
   savedRun.ringIndex = ringIndex;
   savedRun.sampleIndex = sampleIndex;
   savedRun.pulseEnded = pulseEnded;
@@ -87,6 +91,8 @@ void SaveRunState() {
 
 void RestoreRunState() {
   simTime = savedRun.simTime;
+  sampleTime = savedRun.sampleTime;
+  drive = savedRun.drive;
   ringIndex = savedRun.ringIndex;
   sampleIndex = savedRun.sampleIndex;
   pulseEnded = savedRun.pulseEnded;

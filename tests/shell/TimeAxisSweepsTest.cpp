@@ -111,10 +111,9 @@ TEST_F(TimeAxisSweeps, ValuesReadTheTimesOfTheSweep) {
 
 }  // namespace
 
-// A change of speed during Go starts a new sweep where the run stands: its axis
-// reads from that time on, in steps of the new frame time (+ doubles 10 steps a
-// frame to 20: 0.4 s a sample, 80 s a sweep).
-TEST_F(TimeAxisSweeps, ReadTheTimesOfTheSweepAChangeOfSpeedBegins) {
+// A change of pace during Go keeps the sweep: the samples stay every 10 steps
+// of 0.02 s, so the axis still reads from 0 in quarters of a 40 s sweep.
+TEST_F(TimeAxisSweeps, AChangeOfPaceKeepsTheSweep) {
   ScriptStart('G');
   ScriptIdle(50);
   ScriptKey('+');
@@ -125,8 +124,7 @@ TEST_F(TimeAxisSweeps, ReadTheTimesOfTheSweepAChangeOfSpeedBegins) {
   for (int16_t v : {timeGraph1Viewport, timeGraph2Viewport}) {
     const std::vector<double> labels = TimeLabels(v);
     ASSERT_EQ(labels.size(), 5u) << "graph " << v;
-    EXPECT_GT(labels[0], 5) << "the sweep begins where the speed changed, not at 0";
-    EXPECT_LT(labels[0], simTime - 5) << "clock " << simTime << " s";
-    for (size_t i = 1; i < labels.size(); ++i) EXPECT_NEAR(labels[i] - labels[i - 1], 20, 0.11) << "graph " << v;
+    EXPECT_NEAR(labels[0], 0, 1e-9) << "the sweep begun at 0 goes on";
+    for (size_t i = 1; i < labels.size(); ++i) EXPECT_NEAR(labels[i] - labels[i - 1], 10, 0.11) << "graph " << v;
   }
 }

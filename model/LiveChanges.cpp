@@ -1,0 +1,47 @@
+#include "model/LiveChanges.h"
+
+#include <cmath>
+
+#include "model/Derivation.h"
+#include "model/EnergyBalance.h"
+#include "model/ModelState.h"
+#include "model/OwnFrequencies.h"
+#include "model/Validation.h"
+#include "model/Verlet.h"
+
+std::string ChangeSpringConstant(Real k) {
+  const std::string refusal = StepRefusal(k, dampingRate);
+  if (!refusal.empty()) return refusal;
+  const Real before = BalanceStringEnergy();
+  springConstant = k;
+  DeriveString();
+  ForgetStoredForces();
+  UpdateOwnFrequencies(springConstant, farEnd);
+  energyBalance.work += BalanceStringEnergy() - before;
+  return "";
+}
+
+std::string ChangeDamping(Real gamma) {
+  const std::string refusal = StepRefusal(springConstant, gamma);
+  if (!refusal.empty()) return refusal;
+  dampingRate = gamma;
+  return "";
+}
+
+namespace {
+
+constexpr Real dampingLadder[] = {0, 0.001, 0.002, 0.005, 0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1, 2, 5, 10};
+constexpr int ladderLength = sizeof dampingLadder / sizeof dampingLadder[0];
+
+}  // namespace
+
+Real NextDampingRate(Real gamma, bool up) {
+  if (up) {
+    for (Real rung : dampingLadder)
+      if (rung > gamma * (1 + 1e-9)) return rung;
+    return dampingLadder[ladderLength - 1];
+  }
+  for (int i = ladderLength - 1; i >= 0; --i)
+    if (dampingLadder[i] < gamma * (1 - 1e-9)) return dampingLadder[i];
+  return 0;
+}
