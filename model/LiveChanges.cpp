@@ -9,9 +9,11 @@
 #include "model/Validation.h"
 #include "model/Verlet.h"
 
+// A change toward a softer spring or less damping only makes the step easier,
+// so only a rise is checked.
 std::string ChangeSpringConstant(Real k) {
-  const std::string refusal = StepRefusal(k, dampingRate);
-  if (!refusal.empty()) return refusal;
+  const std::string refusal = SpringRefusal(k);
+  if (!refusal.empty() && !(k < springConstant)) return refusal;
   const Real before = BalanceStringEnergy();
   springConstant = k;
   DeriveString();
@@ -22,8 +24,8 @@ std::string ChangeSpringConstant(Real k) {
 }
 
 std::string ChangeDamping(Real gamma) {
-  const std::string refusal = StepRefusal(springConstant, gamma);
-  if (!refusal.empty()) return refusal;
+  const std::string refusal = DampingRefusal(gamma);
+  if (!refusal.empty() && !(gamma < dampingRate)) return refusal;
   dampingRate = gamma;
   return "";
 }

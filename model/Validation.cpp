@@ -220,19 +220,33 @@ std::string DriveFrequencyNote() {
   return "";
 }
 
-std::string StepRefusal(Real k, Real gamma) {
+// Velocity Verlet is stable up to omega dt = 2. The midpoint step feeds every
+// mode a share of about (omega dt)^4 / 4 of its energy a step; below 0.3 that
+// stays below a part in a thousand.
+constexpr Real verletStepBound = 2, midpointStepBound = 0.3;
+
+std::string SpringRefusal(Real k) {
   if (!(k > 0) || !std::isfinite(k)) return "Spring constant K must be above 0 N/m";
-  if (!(gamma >= 0) || !std::isfinite(gamma)) return "Damping gamma must be 0 or above";
   const int16_t n = ActiveMassCount();
   const Real lightest = std::min(masses[2], masses[n]);
-  constexpr Real stepBound = 2;
+  const Real stepBound = solutionMethod == verletMethod ? verletStepBound : midpointStepBound;
   if (lightest > 0 && 2 * std::sqrt(k / lightest) * dt >= stepBound)
     return "The time step cannot follow K = " + ShortNumber(k) + " N/m";
-  if (solutionMethod == midpointMethod && gamma * dt > 1)
-    return "The time step cannot follow a damping of " + ShortNumber(gamma) + " 1/s";
   if (Absorbing(farEnd) && dt > 0 && !LagFits(CrossingTime(n, rightMass, k), dt))
     return "An absorbing end cannot take K = " + ShortNumber(k) + " N/m at this time step";
   return "";
+}
+
+std::string DampingRefusal(Real gamma) {
+  if (!(gamma >= 0) || !std::isfinite(gamma)) return "Damping gamma must be 0 or above";
+  if (solutionMethod == midpointMethod && gamma * dt > 1)
+    return "The time step cannot follow a damping of " + ShortNumber(gamma) + " 1/s";
+  return "";
+}
+
+std::string StepRefusal(Real k, Real gamma) {
+  const std::string spring = SpringRefusal(k);
+  return spring.empty() ? DampingRefusal(gamma) : spring;
 }
 
 std::string FrequencyRefusal(Real f) {
