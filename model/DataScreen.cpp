@@ -159,7 +159,7 @@ void BuildDataScreen() {
   templateLines[11] = "\"DATA FOR NUMERICAL SOLUTION: \"";
   templateLines[12] = "     \"Integration time step  dt = \" 0.02+ \"s\"";
   templateLines[13] = "\"DATA FOR DRIVE, SPRINGS AND DAMPING: \"";
-  templateLines[14] = "    \"drive =\" 1 \"(1 pulse, 2 oscillator)  frequency =\" 0.1++++ \"Hz  mode =\" 0+";
+  templateLines[14] = "    \"drive =\" 1 \"(1 pulse,2 sine,3 hand)  frequency =\" 0.1++++ \"Hz  mode =\" 0+";
   templateLines[15] = "    \"spring constant K =\" 1.2++ \"N/m   damping gamma =\" 0++++ \"1/s\"";
   templateLines[16] = std::string("\"    mode n: the n-th own frequency, 0 none     ") + physicsPageKey +
                       ": accept, show the numbers\"";

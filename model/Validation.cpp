@@ -140,8 +140,8 @@ bool WholeNumber(Real x) { return std::isfinite(x) && x == std::floor(x); }
 // and there are none with an absorbing far end.
 StringDataVerdict CheckDriveFields(const DataEntryValues& e) {
   Real kind = e[driveKindField];
-  if (kind != pulseDrive && kind != oscillatorDrive)
-    return Refuse(driveKindField, "Drive must be 1 or 2");
+  if (kind != pulseDrive && kind != oscillatorDrive && kind != handDrive)
+    return Refuse(driveKindField, "Drive must be 1, 2 or 3");
   Real mode = e[modeField];
   Real f = e[frequencyField];
   if (kind == oscillatorDrive && mode == 0 && (!std::isfinite(f) || !(f > 0)))

@@ -26,7 +26,10 @@
 // every 77 s, fading as damping of 0.01 / s takes it, and a swing smaller than
 // the drive's is left. At K 0.3 and 4.8 N/m the same pulse runs at half and
 // twice the speed it has at 1.2 N/m: from mass 5 to mass 25 (13.3 m) it takes
-// 17 s and 4 s against 8 s.
+// 17 s and 4 s against 8 s. The ring-down stops the standing wave's drive at
+// 300 s, when its loops have grown; with damping 0.01 / s their energy then
+// falls to 1/e in 100 s. Driven at 0.1 Hz the template string with a fixed
+// end is between its second and third own frequencies.
 const Lesson lessons[] = {
     {"Fixed end", "the pulse comes back upside down", "end=fixed"},
     {"Free end", "it comes back upright; the end swings twice as high", "end=free"},
@@ -53,28 +56,32 @@ const Lesson lessons[] = {
      "end=fixed plot=modes method=verlet"},
     {"where the energy goes", "the work goes into damping and out at the far end",
      "drive=sine freq=0.2 damp=0.01 plot=balance method=verlet"},
+    {"Ring-down", "the drive stops at 300 s; the three loops ring on and fade",
+     "end=fixed drive=sine mode=3 damp=0.01 off=300 m1=5 m2=10 every=20 method=verlet"},
+    {"Find the resonance", "off resonance: ] and [ tune to the next own frequency",
+     "end=fixed drive=sine freq=0.1 damp=0.01 m1=5 m2=15 every=20 method=verlet"},
+    {"Your own pulse", "the pointer over the string (or Up, Down) moves the end",
+     "end=fixed drive=hand plot=energy method=verlet"},
 };
-const int16_t lessonCount = static_cast<int16_t>(sizeof lessons / sizeof lessons[0]);
+const int16_t lessonCount = lessonCountInTable;
+static_assert(sizeof lessons / sizeof lessons[0] == lessonCountInTable, "lessonCountInTable counts the table");
 
-InputScreen lessonsScreen;
+InputScreen lessonsScreens[lessonPageCount];
 
 namespace {
 
-// Below the top strip a screen holds 16 rows: the title, a blank row, a line
-// on what the lessons are, the list, a blank row and the prompt. A longer list
-// takes the rows it needs in this order: the blank row before the prompt, the
-// one under the title, the line on the lessons, and last the prompt's own row
-// (the prompt then stands on the title's).
+// Below the top strip a screen holds 16 rows: the title with the prompt, the
+// lessons of the page, and a line that names the other page (Page Down, Page
+// Up). The first page holds 14 lessons, the second the rest.
 constexpr int16_t screenRows = 16;
-constexpr bool blankBeforePrompt = lessonCount + 5 <= screenRows;
-constexpr bool blankUnderTitle = lessonCount + 4 <= screenRows;
-constexpr bool aboutLine = lessonCount + 3 <= screenRows;
-constexpr bool promptRow = lessonCount + 2 <= screenRows;
-constexpr int16_t headerLines = 1 + (blankUnderTitle ? 1 : 0) + (aboutLine ? 1 : 0);
-constexpr int16_t promptLines = (promptRow ? 1 : 0) + (blankBeforePrompt ? 1 : 0);
-constexpr int16_t lessonsLineCount = headerLines + lessonCount + promptLines;
-static_assert(lessonsLineCount <= screenRows, "the lessons' list fits one screen below the top strip");
+constexpr int16_t lessonsPerPage = screenRows - 2;
+static_assert(lessonCountInTable <= lessonPageCount * lessonsPerPage, "the lessons fit their pages");
 constexpr int16_t numberField = 1;
+
+int16_t FirstOnPage(int16_t page) { return static_cast<int16_t>(page * lessonsPerPage + 1); }
+int16_t LastOnPage(int16_t page) {
+  return static_cast<int16_t>(std::min<int>((page + 1) * lessonsPerPage, lessonCountInTable));
+}
 
 // "N. name" in a column of 20 characters (a longer name and two spaces), then
 // what to watch: a label of at most 78 characters, the width of the screen.
@@ -87,9 +94,9 @@ std::string LessonLine(int16_t number) {
 }
 
 // The number typed, or 0 with the message shown and a beep.
-int16_t ChosenLesson() {
+int16_t ChosenLesson(const InputScreen& page) {
   bool ok = false;
-  const Real typed = ReadNumberChecked(lessonsScreen, numberField, ok);
+  const Real typed = ReadNumberChecked(page, numberField, ok);
   if (!ok) return 0;
   const int32_t number = RoundHalfEven(typed);
   if (number >= 1 && number <= lessonCount) return static_cast<int16_t>(number);
@@ -103,27 +110,49 @@ int16_t ChosenLesson() {
 void BuildLessonsScreen() {
   const std::string title = "\"VENTARIS:          LESSONS\"";
   const std::string prompt = "    \"Enter the number of the lesson you want\" 1+";
-  templateLines[1] = promptRow ? title : title + prompt;
-  if (blankUnderTitle) templateLines[2] = "";
-  if (aboutLine) templateLines[headerLines] = "\"Each lesson is a ready setup; the line says what to watch while it runs.\"";
-  for (int16_t i = 1; i <= lessonCount; ++i) templateLines[headerLines + i] = LessonLine(i);
-  if (blankBeforePrompt) templateLines[headerLines + lessonCount + 1] = "";
-  if (promptRow) templateLines[lessonsLineCount] = prompt;
-  ParseInputScreen(lessonsScreen, lessonsLineCount);
+  for (int16_t page = 0; page < lessonPageCount; ++page) {
+    int16_t line = 1;
+    templateLines[line] = title + prompt;
+    for (int16_t i = FirstOnPage(page); i <= LastOnPage(page); ++i) templateLines[++line] = LessonLine(i);
+    const int16_t other = page == 0 ? 1 : 0;
+    const std::string key = page == 0 ? "PgDn" : "PgUp";
+    templateLines[++line] = "\"" + key + ": lessons " + NumToStr(FirstOnPage(other), 1, 0) + " to " +
+                            NumToStr(LastOnPage(other), 1, 0) + "\"";
+    ParseInputScreen(lessonsScreens[page], line);
+  }
 }
 
-bool RunLessonsScreen() {
+namespace {
+
+void ShowLessonsPage(int16_t page) {
   ClearScreen();
   DefineInputPort(0.0, 1.0, 0.0, 0.92);  // below the top strip
   ShowMessage("Press <ENTER> to run the lesson, <ESC> to leave");
   DrawDateBox();
-  RunInputScreen(lessonsScreen);
+  RunInputScreen(lessonsScreens[page]);
+}
+
+bool LeftForTheOtherPage(const InputScreen& page) {
+  const std::string& key = page.element[0].text;
+  return key == "PgDn" || key == "PgUp";
+}
+
+}  // namespace
+
+bool RunLessonsScreen() {
+  int16_t page = 0;
+  ShowLessonsPage(page);
   int16_t chosen = 0;
-  while (!LeftWithEscape(lessonsScreen)) {
-    chosen = ChosenLesson();
+  while (!LeftWithEscape(lessonsScreens[page])) {
+    if (LeftForTheOtherPage(lessonsScreens[page])) {
+      page = static_cast<int16_t>(1 - page);
+      ShowLessonsPage(page);
+      continue;
+    }
+    chosen = ChosenLesson(lessonsScreens[page]);
     if (chosen != 0) break;
     DrawDateBox();  // the refusal's message bar covers the whole top strip
-    RunInputScreenFrom(lessonsScreen, numberField);
+    RunInputScreenFrom(lessonsScreens[page], numberField);
   }
   ShowMessage("");
   if (chosen == 0) return false;

@@ -24,10 +24,12 @@ TEST_F(Lessons, EveryLessonIsListedWholeAndItsSetupIsTaken) {
   for (int16_t i = 1; i <= lessonCount; ++i) {
     const Lesson& lesson = lessons[i - 1];
     bool listed = false;
-    for (int16_t e = 1; e <= lessonsScreen.element[0].line; ++e) {
-      const std::string& text = lessonsScreen.element[e].text;
-      if (text.find(lesson.watch) != std::string::npos && text.find(lesson.name) != std::string::npos) {
-        listed = text.size() <= 78;
+    for (const InputScreen& page : lessonsScreens) {
+      for (int16_t e = 1; e <= page.element[0].line; ++e) {
+        const std::string& text = page.element[e].text;
+        if (text.find(lesson.watch) != std::string::npos && text.find(lesson.name) != std::string::npos) {
+          listed = text.size() <= 78;
+        }
       }
     }
     EXPECT_TRUE(listed) << lesson.name;
