@@ -175,7 +175,7 @@ void Animate(char startKey) {
   if (stepping) {
     FillViewport(cartoonViewport);
   } else {
-    goChange.clear();
+    goChange = driveKind == handDrive ? "the pointer over the string, or Up and Down, move the end" : "";
     goMessagePages = 0;
     ShowMessage(GoMessage());
     SetColor(frameColor);
@@ -195,8 +195,10 @@ void Animate(char startKey) {
       HandleGoKey(key);
       key = startKey;
     }
-    if (!stepping) FollowPointer();
+    // The clicks first: following the pointer reads the mouse, which would
+    // take a button's change before the count of releases saw it.
     if (!stepping && Clicked() && !PointerIsTheHands()) key = stepKey;
+    if (!stepping) FollowPointer();
   } while (key != stepKey);
   if (stepping) return;  // the frame stays on the visible page 0
   HideMouse();

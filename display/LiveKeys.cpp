@@ -166,7 +166,7 @@ void FollowPointer() {
   if (driveKind != handDrive) return;
   Real x = 0, y = 0;
   bool inside = false;
-  MouseToWorld(x, y, cartoonViewport, cartoonScale, inside);
+  PointerToWorld(x, y, cartoonViewport, cartoonScale, inside);
   if (inside) SetHandTarget(y / 1000);
 }
 
@@ -174,6 +174,6 @@ bool PointerIsTheHands() {
   if (driveKind != handDrive) return false;
   Real x = 0, y = 0;
   bool inside = false;
-  MouseToWorld(x, y, cartoonViewport, cartoonScale, inside);
+  PointerToWorld(x, y, cartoonViewport, cartoonScale, inside);
   return inside;
 }
