@@ -14,14 +14,21 @@
   var coarse = window.matchMedia ? window.matchMedia('(pointer: coarse)') : { matches: false };
 
   // The keys of the row: what the program needs and a tablet has no key for,
-  // by their KeyboardEvent names; null leaves a gap between groups.
+  // and the keys Go takes for the moving string, by their KeyboardEvent names;
+  // null leaves a gap between groups.
   var rowKeys = [
     ['Esc', 'Escape', 'Escape'], ['Tab', 'Tab', 'Tab'], ['Enter', 'Enter', 'Enter'], null,
     ['\u2190', 'ArrowLeft', 'Left'], ['\u2191', 'ArrowUp', 'Up'], ['\u2193', 'ArrowDown', 'Down'],
     ['\u2192', 'ArrowRight', 'Right'], ['PgUp', 'PageUp', 'Page up'], ['PgDn', 'PageDown', 'Page down'],
     ['F1', 'F1', 'F1'], null,
     ['7', '7'], ['8', '8'], ['9', '9'], ['4', '4'], ['5', '5'], ['6', '6'], ['1', '1'], ['2', '2'],
-    ['3', '3'], ['0', '0'], ['.', '.', 'Point'], ['-', '-', 'Minus'], ['\u232b', 'Backspace', 'Backspace'],
+    ['3', '3'], ['0', '0'], ['.', '.', 'Point'], ['-', '-', 'Minus'], ['\u232b', 'Backspace', 'Backspace'], null,
+    // Go's keys for the moving string: the pace, the resonance finder, the
+    // amplitude, the damping, K and the drive off and on.
+    ['+', '+', 'Plus'], ['[', '[', 'Previous own frequency'], [']', ']', 'Next own frequency'],
+    ['A\u2212', 'a', 'Amplitude down'], ['A+', 'A', 'Amplitude up'], ['D\u2212', 'd', 'Damping down'],
+    ['D+', 'D', 'Damping up'], ['K\u2212', 'k', 'Spring constant down'], ['K+', 'K', 'Spring constant up'],
+    ['O', 'O', 'Drive off or on'],
   ];
 
   // The largest 4:3 box in a w x h area.
