@@ -39,7 +39,7 @@ test('the key row stands under the picture, which keeps its 4:3 box', async () =
   assert.ok(Math.abs(picture.width * 3 - picture.height * 4) <= 4, `4:3: ${picture.width} x ${picture.height}`);
   const keys = await page.locator('#keys button').evaluateAll((list) => list.map((b) => b.dataset.key));
   for (const k of ['Escape', 'Enter', 'Tab', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'F1',
-    '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', '-']) {
+    '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', '-', '+', '[', ']', 'a', 'A', 'd', 'D', 'k', 'K', 'O']) {
     assert.ok(keys.includes(k), `the row has ${k}`);
   }
   // A button's answer on the notice line leaves the row in reach.
