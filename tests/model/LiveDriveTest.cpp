@@ -14,6 +14,7 @@
 #include "model/Guards.h"
 #include "model/LiveChanges.h"
 #include "model/Samples.h"
+#include "model/Stability.h"
 #include "tests/model/DrivenFixture.h"
 #include "tests/model/ModelFixture.h"
 
@@ -199,6 +200,27 @@ TEST(LiveDrive, KAndDampingChangesAreTakenOrRefused) {
   EXPECT_EQ(springConstant, k);
   EXPECT_EQ(dampingRate, gamma);
   EXPECT_EQ(posY[10], y);
+}
+
+// A standing wave whose springs are stiffened or slackened as it swings holds
+// more or less energy at once; the stability watch does not take that for an
+// unstable run.
+TEST(LiveDrive, ChangesOfKAreNoInstability) {
+  for (Real factor : {1.1, 1 / 1.1}) {
+    for (int16_t method : {midpointMethod, verletMethod}) {
+      DrivenString s;
+      s.mode = 3;
+      s.gamma = 0.01;
+      StartDriven(s, method);
+      RunUntil(200);
+      for (int i = 1; i <= 5; ++i) {
+        ASSERT_EQ(ChangeSpringConstant(springConstant * factor), "");
+        RunUntil(200 + 20 * i);
+      }
+      RunUntil(400);
+      EXPECT_FALSE(MotionUnstable()) << MethodName(method) << ", K x " << factor << " five times";
+    }
+  }
 }
 
 TEST(LiveDrive, DampingStepsFinelyNearZero) {
