@@ -163,6 +163,8 @@ void ShowGoChange(const std::string& change) {
   goMessagePages = 2;
 }
 
+void ShowGoMessageAgain() { goMessagePages = 2; }
+
 void AnimationFrame(bool flip) {
   AdvanceModel();
   DrawFrame(flip);

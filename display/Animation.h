@@ -28,3 +28,5 @@ void ShowGraphScreen();
 std::string GoMessage();
 // What a key changed during Go, for the message line of both pages.
 void ShowGoChange(const std::string& change);
+// The message line drawn again on both pages (after a change of pace).
+void ShowGoMessageAgain();

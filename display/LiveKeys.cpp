@@ -141,7 +141,7 @@ void HandleExtendedKey(unsigned char scan) {
 
 void HandleGoKey(char key) {
   if (ChangePace(key)) {
-    ShowGoChange("");
+    ShowGoMessageAgain();
     return;
   }
   switch (key) {
