@@ -31,8 +31,11 @@ const goRuns = [
   { plot: 2, masses: 30 }, { plot: 2, masses: 50 }, { plot: 1, masses: 30 }, { plot: 1, masses: 50 },
   { plot: 3, masses: 30 }, { plot: 3, masses: 50 }, { plot: 4, masses: 30 }, { plot: 4, masses: 50 },
 ].map((g) => ({ ...g, what: `Go, plot type ${g.plot}, N ${g.masses}`, desktop: `Go, 1280x960, plot type ${g.plot}, N ${g.masses}` }));
-const throttledRuns = goRuns.filter((g) => g.masses === 50)
-  .map((g) => ({ ...g, throttle, what: `${g.what}, CPU ${throttle}x slower` }));
+// Real time, and x20 (four presses of +), where every picture shows new steps.
+const throttledRuns = goRuns.filter((g) => g.masses === 50).flatMap((g) => [
+  { ...g, throttle, what: `${g.what}, CPU ${throttle}x slower` },
+  { ...g, throttle, faster: 4, what: `${g.what}, x20, CPU ${throttle}x slower` },
+]);
 
 // The waiting screens in the order one pass reaches them from the introduction,
 // with the input that leads to each; '~' marks an item that starts an
@@ -121,6 +124,7 @@ async function GoOnce(browser, url, run) {
   const { page, cdp } = await OpenProgram(browser, url);
   if (run.throttle) await cdp.send('Emulation.setCPUThrottlingRate', { rate: run.throttle });
   await Play(page, ['char N', `text ${run.plot}`, 'code 13', `text ${run.masses}`, '~code 13']);
+  if (run.faster) await Play(page, Array(run.faster).fill('~char +'));
   await page.waitForTimeout(1500);  // the run under way
   const m = await Measure(page, cdp);
   await page.close();
