@@ -139,6 +139,22 @@ void DrawFrame(bool flip) {
   if (flip) FlipPages();  // also clears the cartoon on the page drawn next
 }
 
+}  // namespace
+
+// The static screen drawn again under Go on both pages, the run and the time
+// graphs' samples as they are.
+void RedrawGoScreen() {
+  HideMouse();
+  EndAnimationPages();
+  DrawGraphScreen();
+  ShowMessage(GoMessage());
+  SetColor(frameColor);
+  PrepareAnimationPages(cartoonViewport);
+  ShowMouse();
+}
+
+namespace {
+
 // One picture of Go: the steps due at the pace, then the string as it stands.
 void GoPicture() {
   if (goPace.picturePerSample) {

@@ -28,5 +28,8 @@ void ShowGraphScreen();
 std::string GoMessage();
 // What a key changed during Go, for the message line of both pages.
 void ShowGoChange(const std::string& change);
+// The static graph screen drawn again on both pages while Go runs (after a
+// change that its frames show, as K on the mode plot's frequency axis).
+void RedrawGoScreen();
 // The message line drawn again on both pages (after a change of pace).
 void ShowGoMessageAgain();

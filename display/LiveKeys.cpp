@@ -7,6 +7,7 @@
 #include "display/Animation.h"
 #include "display/GoPace.h"
 #include "display/GraphScreen.h"
+#include "display/ModeGraphs.h"
 #include "model/Drive.h"
 #include "model/LiveChanges.h"
 #include "model/ModelState.h"
@@ -103,6 +104,10 @@ void ScaleSpringConstant(Real factor) {
     if (f > 0) ChangeDriveFrequency(f, driveMode);
   }
   Accepted("K = " + Number(springConstant) + " N/m");
+  if (plotType == modesPlot) {
+    FollowNewOwnFrequencies();
+    RedrawGoScreen();
+  }
 }
 
 void SwitchDrive() {

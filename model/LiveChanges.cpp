@@ -18,7 +18,7 @@ std::string ChangeSpringConstant(Real k) {
   springConstant = k;
   DeriveString();
   ForgetStoredForces();
-  UpdateOwnFrequencies(springConstant, farEnd);
+  UpdateOwnModes(springConstant, farEnd);
   energyBalance.work += BalanceStringEnergy() - before;
   return "";
 }

@@ -9,7 +9,7 @@
 
 // A new K for every spring: the per-point data derived again (places and
 // velocities stay), the step's stored forces worked out anew, the own
-// frequencies for the new string. The springs' energy changes with K at once;
+// frequencies and modes for the new string. The springs' energy changes with K at once;
 // that change is counted as work done on the string, so the energy balance
 // stays the integrator's own error.
 std::string ChangeSpringConstant(Real k);

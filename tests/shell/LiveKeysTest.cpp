@@ -6,14 +6,18 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 
 #include "display/Animation.h"
 #include "display/LiveKeys.h"
+#include "display/ModeGraphs.h"
+#include "toolkit/Viewports.h"
 #include "model/DataScreen.h"
 #include "model/Drive.h"
 #include "model/ModelState.h"
 #include "model/Stability.h"
+#include "model/ModeEnergies.h"
 #include "model/OwnFrequencies.h"
 #include "model/Validation.h"
 #include "shell/SetupText.h"
@@ -139,6 +143,25 @@ TEST_F(LiveKeys, RefusedChangesLeaveTheRunAsItWas) {
     EXPECT_NEAR(simTime, (presses + 3) * displayEvery * dt, 1e-9) << c.what << ": the run goes on";
     EXPECT_FALSE(MotionUnstable()) << c.what;
   }
+}
+
+// K on the mode plot: the bars are the new string's modes, and the frequency
+// axis reaches above its highest own frequency.
+TEST_F(LiveKeys, TheModePlotFollowsK) {
+  GiveSetup("end=fixed plot=modes");
+  ScriptStart('G');
+  ScriptIdle(2);
+  ScriptText("KKKK");
+  ScriptIdle(2);
+  ScriptEnd();
+  ASSERT_EQ(Run(), scriptUsedUp);
+  const Real k = 1.2 * std::pow(1.1, 4);
+  EXPECT_NEAR(springConstant, k, 1e-12);
+  ASSERT_TRUE(ownModes.hasShapes);
+  EXPECT_EQ(modeEnergies.count, ownModes.count) << "the string is projected on the new modes";
+  EXPECT_NEAR(OwnFrequencyOfMode(1), std::sqrt(k / 0.2) / std::numbers::pi * std::sin(std::numbers::pi / 60), 1e-9)
+      << "a fixed end's f_1 = sqrt(K/m)/pi sin(pi / 2N)";
+  EXPECT_GE(scales[dispersionScale].yMax, ownModes.frequency[ownModes.count]);
 }
 
 // After Go the setup in use, the data screen and what the kept setup writes
