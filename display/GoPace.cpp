@@ -1,5 +1,6 @@
 #include "display/GoPace.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -73,7 +74,9 @@ void StartPaceClock() {
 
 int32_t StepsDue() {
   const int64_t now = ClockMicros();
-  const int64_t elapsed = now - goPace.lastClock;
+  // A stall longer than a few pictures (the window dragged, the browser's tab
+  // hidden) is not made up for: the run goes on from where it stood.
+  const int64_t elapsed = std::min(now - goPace.lastClock, maxPictureGapMicros);
   goPace.lastClock = now;
   if (!(dt > 0) || elapsed <= 0) return 0;
   goPace.owedSteps += PaceInUse() * static_cast<Real>(elapsed) / microsPerSecond / dt;

@@ -19,6 +19,8 @@ constexpr int16_t realTimePace = 3;
 // second) that its steps may take; steps beyond either are dropped, not owed.
 constexpr int32_t maxStepsPerPicture = 20000;
 constexpr int64_t stepBudgetMicros = 11'000;
+// The longest time between two pictures whose steps are made up for.
+constexpr int64_t maxPictureGapMicros = 100'000;
 
 struct GoPaceRecord {
   int16_t index = realTimePace;   // into goPaces; kept from one Go to the next
