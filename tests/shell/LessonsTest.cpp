@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/ModelState.h"
 #include "platform/Numeric.h"
@@ -12,6 +13,8 @@
 #include "shell/Lessons.h"
 #include "shell/SetupText.h"
 #include "tests/shell/ProgramRun.h"
+#include "tests/shell/ScreenText.h"
+#include "toolkit/Screen.h"
 
 namespace {
 
@@ -68,6 +71,52 @@ TEST_F(Lessons, ANumberRunsItsLessonAtOnce) {
   EXPECT_DOUBLE_EQ(rightMass, 0.2);
   EXPECT_EQ(atomIndex1, 16);
   EXPECT_EQ(atomIndex2, 36);
+}
+
+// Whether a pixel row of the visible page reads the text (a lesson's number and
+// name, in the first 30 columns) in the screen's text colour.
+bool ScreenRowShows(const std::string& text) {
+  for (int y = 0; y + 8 <= screenHeight; ++y) {
+    if (ReadRow(VisualPage(), y, 0, 239, textColor).text.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The list's second page: Page Down shows it, Page Up the first again, and a
+// lesson's number runs it from either.
+TEST_F(Lessons, PageDownAndUpTurnTheListsPages) {
+  struct Case {
+    std::vector<unsigned char> pages;  // scan codes of the keys that turn the pages
+    const char* shown;                 // a lesson's name on the page then shown
+    const char* hidden;
+  };
+  const Case cases[] = {
+      {{}, "Fixed end", "Ring-down"},
+      {{81}, "Ring-down", "Fixed end"},
+      {{81, 73}, "Fixed end", "Your own pulse"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    ScriptStart('L');
+    for (unsigned char scan : c.pages) ScriptExtendedKey(scan);
+    ScriptIdle(2);
+    ScriptEnd();
+    EXPECT_EQ(Run(), scriptUsedUp) << c.shown;
+    EXPECT_TRUE(ScreenRowShows(c.shown)) << c.shown;
+    EXPECT_FALSE(ScreenRowShows(c.hidden)) << c.hidden;
+  }
+  SetUp();
+  ScriptStart('L');
+  ScriptExtendedKey(81);
+  ScriptText("17");
+  ScriptKey(enterKey);
+  ScriptIdle(2);
+  ScriptEnd();
+  EXPECT_EQ(Run(), scriptUsedUp);
+  std::string reason;
+  const std::string inUse = CurrentSetupText();
+  ASSERT_TRUE(ApplySetupText(lessons[16].setup, reason));
+  EXPECT_EQ(inUse, CurrentSetupText()) << "lesson 17 from the second page";
 }
 
 TEST_F(Lessons, ANumberThatIsNoLessonIsRefusedAndEscapeChangesNothing) {
