@@ -193,7 +193,7 @@ void Animate(char startKey) {
   if (stepping) {
     FillViewport(cartoonViewport);
   } else {
-    goChange = driveKind == handDrive ? "the pointer over the string, or Up and Down, move the end" : "";
+    goChange = driveKind == handDrive ? "<ESC> stops; the pointer, Up and Down move the end" : "";
     goMessagePages = 0;
     ShowMessage(GoMessage());
     SetColor(frameColor);

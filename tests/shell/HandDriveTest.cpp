@@ -49,7 +49,7 @@ TEST_F(HandDrive, TheEndFollowsAScriptedPointerPath) {
     ASSERT_EQ(Run(), scriptUsedUp) << "mark " << upTo;
     const Real expected = CartoonHeightAt(path[upTo - 1].y);
     EXPECT_NEAR(posY[1], expected, 1e-3 * std::fabs(scales[cartoonScale].yMax) / 1000 + 1e-9) << "mark " << upTo;
-    EXPECT_NE(GoMessage().find("the pointer over the string"), std::string::npos) << GoMessage();
+    EXPECT_NE(GoMessage().find("the pointer, Up and Down move the end"), std::string::npos) << GoMessage();
   }
 }
 
