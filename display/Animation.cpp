@@ -96,12 +96,6 @@ void FrameViewportOnBothPages(int16_t vNum) {
   }
 }
 
-// Steps made since the last sample, by the times of the two.
-int32_t StepsSinceSample() {
-  if (!(dt > 0)) return 0;
-  return static_cast<int32_t>(std::lround((simTime - sampleTime) / dt));
-}
-
 // One frame of Step and of the batch pictures: the steps up to the next sample
 // (displayEvery of them after a sample), then the sample.
 void AdvanceModel() {

@@ -23,7 +23,7 @@ std::string PaceNumber(Real pace) {
   if (pace > 0 && pace < 1) {
     std::snprintf(text, sizeof text, "1/%ld", std::lround(1 / pace));
   } else {
-    std::snprintf(text, sizeof text, "%.4g", pace);
+    std::snprintf(text, sizeof text, "%.6g", pace);
   }
   return text;
 }
@@ -64,6 +64,7 @@ bool ChangePace(char key) {
 }
 
 void StartPaceClock() {
+  goPace.stepsSinceSample = static_cast<int16_t>(std::clamp<int32_t>(StepsSinceSample(), 0, displayEvery));
   goPace.lastClock = goPace.startClock = ClockMicros();
   goPace.startTime = simTime;
   goPace.owedSteps = 0;

@@ -51,6 +51,11 @@ void RecordSample() {
   sampleTime = simTime;
 }
 
+int32_t StepsSinceSample() {
+  if (!(dt > 0)) return 0;
+  return static_cast<int32_t>(std::lround((simTime - sampleTime) / dt));
+}
+
 // The next sample starts a new sweep at entry 2, as after the 201st; the
 // sample so far stays in entry 1, so the curve runs on from the left edge.
 void StartNewSweep() {

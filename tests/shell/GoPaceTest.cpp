@@ -108,7 +108,7 @@ TEST_F(GoPaceRun, APaceTheMachineCannotKeepIsNamed) {
   ScriptEnd();
   ASSERT_EQ(Run(), scriptUsedUp);
   EXPECT_EQ(PaceInUse(), 10000);
-  EXPECT_NE(GoMessage().find("machine manages x"), std::string::npos) << GoMessage();
+  EXPECT_NE(GoMessage().find("pace x10000 (machine manages x"), std::string::npos) << GoMessage();
   EXPECT_LT(GoSimulatedTime(), 10000 * GoSeconds());
 }
 
@@ -126,6 +126,21 @@ TEST_F(GoPaceRun, StepAfterGoReachesTheNextSample) {
   EXPECT_NEAR(std::remainder(simTime, 10 * dt), 0, 1e-9) << simTime;
   EXPECT_NEAR(sampleTime, simTime, 1e-12);
   EXPECT_EQ(PaceInUse(), 0.5);
+}
+
+// Go, Step and Go again: the samples still come every `every` steps.
+TEST_F(GoPaceRun, GoAfterStepKeepsTheSamplesInterval) {
+  StartGo("end=fixed every=10", "");
+  ScriptIdle(6);
+  ScriptKey(escapeKey);
+  ScriptKey('S');
+  ScriptKey(escapeKey);
+  ScriptKey('G');
+  ScriptIdle(40);
+  ScriptEnd();
+  ASSERT_EQ(Run(), scriptUsedUp);
+  EXPECT_GT(sampleTime, 10 * dt * 1.5) << "Go took samples after the Step";
+  EXPECT_NEAR(std::remainder(sampleTime, 10 * dt), 0, 1e-9) << sampleTime;
 }
 
 }  // namespace
