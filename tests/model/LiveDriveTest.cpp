@@ -175,6 +175,30 @@ TEST(LiveDrive, TheHandFollowsThePointerWithinItsSpeedLimit) {
   EXPECT_NEAR(posY[1] - before, limit * dt, 1e-12);
 }
 
+// The driven end's place at any time within the step under way, as a force
+// evaluation at the half step asks for it: the oscillator on its accumulated
+// phase, the hand moving linearly from the step's start to its end.
+TEST(LiveDrive, ThePlaceWithinAStep) {
+  DrivenString s;
+  StartDriven(s, midpointMethod);
+  RunUntil(3);
+  ChangeDriveFrequency(0.2, 0);
+  const Real t0 = simTime, phi0 = twoPi * 0.1 * t0;
+  RunUntil(4);
+  const Real half = simTime - dt / 2;
+  EXPECT_NEAR(DriveDisplacement(half), pulseAmplitude * std::sin(phi0 + twoPi * 0.2 * (half - t0)), 1e-16);
+
+  s.drive = handDrive;
+  StartDriven(s, midpointMethod);
+  SetHandTarget(0.001);
+  RunUntil(0.1);
+  const Real from = drive.handFrom, to = drive.handTo;
+  ASSERT_NE(from, to);
+  EXPECT_EQ(DriveDisplacement(simTime), to);
+  EXPECT_EQ(DriveDisplacement(simTime - dt), from);
+  EXPECT_NEAR(DriveDisplacement(simTime - dt / 2), (from + to) / 2, 1e-15);
+}
+
 // K and damping: a change the step follows is taken at once (the own
 // frequencies follow K); one it cannot is refused and changes nothing.
 TEST(LiveDrive, KAndDampingChangesAreTakenOrRefused) {
