@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/Drive.h"
+
 int16_t massCount = 0;
 Real spacing = 0;
 Real leftMass = 0, rightMass = 0;
@@ -14,6 +16,7 @@ Real pulseDuration = 0;
 int16_t driveKind = 0;
 Real driveFrequency = 0;
 int16_t driveMode = 0;
+Real driveOffTime = 0;
 Real springConstant = 0;
 Real dampingRate = 0;
 int16_t delaySteps = 0;
@@ -24,6 +27,7 @@ PointArray masses = {}, stiffness = {}, restLength = {};
 
 int64_t stepCount = 0;
 Real simTime = 0;
+Real sampleTime = 0;
 int16_t ringIndex = 0;
 int16_t sampleIndex = 0;
 bool pulseEnded = false;
@@ -58,6 +62,7 @@ void SetDefaults() {
   driveKind = pulseDrive;
   driveFrequency = 0.1;
   driveMode = 0;
+  driveOffTime = 0;
   springConstant = defaultSpringConstant;
   dampingRate = 0;
   solutionMethod = 1;
@@ -85,11 +90,12 @@ void ResetModelState() {
   barWidth = dt = pulseAmplitude = pulseDuration = crossingTime = 0;
   delaySteps = 0;
   driveKind = driveMode = 0;
-  driveFrequency = springConstant = dampingRate = 0;
+  driveFrequency = springConstant = dampingRate = driveOffTime = 0;
+  drive = DriveRecord{};
   for (PointArray* a : {&posX, &posY, &velX, &velY, &accX, &accY, &masses, &stiffness, &restLength})
     ClearPointArray(*a);
   stepCount = 0;
-  simTime = 0;
+  simTime = sampleTime = 0;
   ringIndex = sampleIndex = 0;
   pulseEnded = false;
   for (RealArray* a : {&sampleAxis, &trace1, &trace2, &ringX, &ringY, &ringVX, &ringVY}) a->fill(0.0);

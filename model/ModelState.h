@@ -28,10 +28,14 @@ extern Real crossingTime;    // s, the far end's lag behind point N
 // The drive of point 1: 1 the Gaussian pulse, 2 the oscillator y1 = A sin(2 pi f t)
 // from t = 0 for the whole run. A mode number n > 0 drives the oscillator at
 // the string's n-th own frequency (set at each run's start); 0 is none.
-constexpr int16_t pulseDrive = 1, oscillatorDrive = 2;
+// 3 the hand: while Go runs the driven end follows a pointer.
+constexpr int16_t pulseDrive = 1, oscillatorDrive = 2, handDrive = 3;
 extern int16_t driveKind;
 extern Real driveFrequency;  // Hz, the oscillator's f
 extern int16_t driveMode;
+// The simulated time at which the drive switches off by itself (s); 0 or
+// below: never.
+extern Real driveOffTime;
 
 // The spring constant K of every spring (N/m) and the damping rate gamma (1/s):
 // every mass feels the force -m gamma v, so a mode's energy decays as
@@ -50,6 +54,7 @@ extern PointArray masses, stiffness, restLength;
 // rounding of a sum (after 5000 steps of 0.02 s it is 100, not 99.99999999999859).
 extern int64_t stepCount;
 extern Real simTime;
+extern Real sampleTime;  // s, the time of the last trace sample
 extern int16_t ringIndex;
 extern int16_t sampleIndex;
 extern bool pulseEnded;

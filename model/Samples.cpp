@@ -48,6 +48,12 @@ void RecordSample() {
   SampleInto(trace1, atomIndex1, curveType1);
   SampleInto(trace2, atomIndex2, curveType2);
   SampleEnergyBalance(sampleIndex);
+  sampleTime = simTime;
+}
+
+int32_t StepsSinceSample() {
+  if (!(dt > 0)) return 0;
+  return static_cast<int32_t>(std::lround((simTime - sampleTime) / dt));
 }
 
 // The next sample starts a new sweep at entry 2, as after the 201st; the

@@ -1,5 +1,6 @@
 #include "model/Stepping.h"
 
+#include "model/Drive.h"
 #include "model/EnergyBalance.h"
 #include "model/FarEnds.h"
 #include "model/Stability.h"
@@ -18,5 +19,6 @@ void Step() {
 void AdvanceStep() {
   ++stepCount;
   simTime = static_cast<Real>(stepCount) * dt;
+  AdvanceDrive();
   Step();
 }

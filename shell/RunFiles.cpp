@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/Drive.h"
 #include "model/EnergyBalance.h"
 #include "model/ModelState.h"
 #include "model/Pulse.h"
@@ -27,7 +28,8 @@ namespace {
 // the time, the trace samples and the stability watch.
 struct RunState {
   int64_t stepCount;
-  Real simTime;
+  Real simTime, sampleTime;
+  DriveRecord drive;
   int16_t ringIndex, sampleIndex;
   bool pulseEnded;
   PointArray posX, posY, velX, velY, accX, accY;
@@ -46,6 +48,8 @@ void CopyArray(T& to, const T& from) {
 void SaveRunState() {
   savedRun.stepCount = stepCount;
   savedRun.simTime = simTime;
+  savedRun.sampleTime = sampleTime;
+  savedRun.drive = drive;
   savedRun.ringIndex = ringIndex;
   savedRun.sampleIndex = sampleIndex;
   savedRun.pulseEnded = pulseEnded;
@@ -61,6 +65,8 @@ void SaveRunState() {
 void RestoreRunState() {
   stepCount = savedRun.stepCount;
   simTime = savedRun.simTime;
+  sampleTime = savedRun.sampleTime;
+  drive = savedRun.drive;
   ringIndex = savedRun.ringIndex;
   sampleIndex = savedRun.sampleIndex;
   pulseEnded = savedRun.pulseEnded;
