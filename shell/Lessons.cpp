@@ -102,7 +102,10 @@ std::string LessonText(int16_t number) {
   return line.append(lesson.watch);
 }
 
-std::string LessonLine(int16_t number) { return "\"" + LessonText(number) + "\""; }
+std::string LessonLine(int16_t number) {
+  std::string line(1, '"');
+  return line.append(LessonText(number)).append(1, '"');
+}
 
 // The chosen lesson's row shows its setup, "N. " and the setup text, for a
 // teacher to copy; the others their name and what to watch.
