@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "display/GraphScreen.h"
+#include "display/Trace.h"
 #include "model/ModelState.h"
 #include "platform/Graphics.h"
 #include "platform/Numeric.h"
@@ -98,6 +99,7 @@ void DrawStringCartoon() {
   // The caption leaves the whole screen selected; a ball held at the edge by
   // the clamping of WorldToPixel must not spill over the frame.
   SelectViewport(cartoonViewport);
+  DrawTrace();
   SetColor(springColor);
   const int16_t n = ShownMassCount();
   for (int16_t i = 1; i <= n; ++i) {

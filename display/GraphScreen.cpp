@@ -21,8 +21,10 @@
 #include "display/ModeGraphs.h"
 #include "display/DriveRanges.h"
 #include "display/OptionsScreen.h"
+#include "display/Trace.h"
 #include "model/ModelState.h"
 #include "platform/Graphics.h"
+#include "platform/Palette.h"
 #include "toolkit/Plotting.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
@@ -356,4 +358,6 @@ void ResetDisplayState() {
   stripHeapMark = 0;
   optionsScreen = InputScreen{};
   goPace = GoPaceRecord{};
+  SetTraceLength(0);
+  SetPalette(PaletteChoice::standard);
 }

@@ -8,12 +8,14 @@
 #include "display/GoPace.h"
 #include "display/GraphScreen.h"
 #include "display/ModeGraphs.h"
+#include "display/Trace.h"
 #include "model/Drive.h"
 #include "model/LiveChanges.h"
 #include "model/ModelState.h"
 #include "model/OwnFrequencies.h"
 #include "model/Validation.h"
 #include "platform/Input.h"
+#include "platform/Palette.h"
 #include "toolkit/Mouse.h"
 
 namespace {
@@ -142,6 +144,17 @@ void HandleExtendedKey(unsigned char scan) {
   }
 }
 
+void SwitchTraceKey() {
+  SwitchTrace();
+  Accepted(TraceLength() > 0 ? "trace of the last " + std::to_string(TraceLength()) + " shapes on" : "trace off");
+}
+
+void SwitchPaletteKey() {
+  const bool projector = PaletteInUse() != PaletteChoice::projector;
+  SetPalette(projector ? PaletteChoice::projector : PaletteChoice::standard);
+  Accepted(projector ? "projector palette: dark on white" : "standard palette");
+}
+
 }  // namespace
 
 void HandleGoKey(char key) {
@@ -161,6 +174,10 @@ void HandleGoKey(char key) {
     case 'k': ScaleSpringConstant(1 / springStep); break;
     case 'O':
     case 'o': SwitchDrive(); break;
+    case 'T':
+    case 't': SwitchTraceKey(); break;
+    case 'P':
+    case 'p': SwitchPaletteKey(); break;
     default: break;
   }
 }

@@ -10,6 +10,8 @@
 //   K k            the spring constant K up or down by 10 %
 //   O              the drive off, and on again
 //   Up Down        the hand up or down (drive 3, the hand)
+//   T              the trace of earlier shapes on and off
+//   P              the projector palette (dark on white) and back
 #include <cstdint>
 
 // Scan codes of the extended keys Go reads.

@@ -99,9 +99,10 @@ bool OpenGifMovie(FILE* stream) {
   if (!movie.ok) return false;
   EGifSetGifVersion(movie.gif, true);  // GIF89a: delays and the loop
   GifColorType colours[16];
+  const uint32_t* palette = PaletteRgbInUse();
   for (int i = 0; i < 16; ++i) {
-    colours[i] = GifColorType{static_cast<GifByteType>(paletteRgb[i] >> 16),
-                              static_cast<GifByteType>(paletteRgb[i] >> 8), static_cast<GifByteType>(paletteRgb[i])};
+    colours[i] = GifColorType{static_cast<GifByteType>(palette[i] >> 16), static_cast<GifByteType>(palette[i] >> 8),
+                              static_cast<GifByteType>(palette[i])};
   }
   ColorMapObject* map = GifMakeMapObject(16, colours);
   movie.ok = map != nullptr &&

@@ -73,7 +73,9 @@ bool WritePalettePng(FILE* stream, int width, int height, const std::vector<uint
   header.insert(header.end(), {4, 3, 0, 0, 0});  // 4 bits, palette; deflate, filters by row, not interlaced
   PutChunk(out, "IHDR", header);
   std::vector<uint8_t> colours;
-  for (uint32_t rgb : paletteRgb) {
+  const uint32_t* palette = PaletteRgbInUse();
+  for (int i = 0; i < 16; ++i) {
+    const uint32_t rgb = palette[i];
     colours.insert(colours.end(), {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
                                    static_cast<uint8_t>(rgb)});
   }

@@ -13,6 +13,7 @@
 #include "shell/CommandLine.h"
 #include "shell/KeptSetup.h"
 #include "output/Pictures.h"
+#include "platform/Palette.h"
 #include "shell/MainProgram.h"
 #include "shell/ModesOutput.h"
 #include "shell/SetupText.h"
@@ -21,7 +22,7 @@ BatchCommand batchCommand;
 
 namespace {
 
-enum class Value { None, Text, Time, Number, Width };  // None: an option without a value
+enum class Value { None, Text, Time, Number, Width, Palette };  // None: an option without a value
 
 // Which outputs an option goes with, as bits.
 constexpr unsigned forRun = 1, forPng = 2, forGif = 4, forCsv = 8, forModesCsv = 16, forModes = 32;
@@ -46,6 +47,8 @@ constexpr RunOption runOptions[] = {
     {"--fps", Value::Number, forGif, 0, 0},
     {"--width", Value::Width, forPng | forGif, 0, 0},
     {"--modes", Value::None, forModes, 0, forModes},
+    {"--palette", Value::Palette, forPng | forGif, 0, 0},
+    {"--no-menu", Value::None, forPng | forGif, 0, 0},
 };
 constexpr int optionCount = static_cast<int>(sizeof runOptions / sizeof runOptions[0]);
 
@@ -125,15 +128,29 @@ bool StoreWidth(const char* text, double number, std::string& reason) {
   return true;
 }
 
+// --palette standard or projector: the pictures' colours over the setup's.
+bool StorePalette(const char* text, std::string& reason) {
+  if (std::strcmp(text, "projector") == 0) {
+    batchCommand.palette = 1;
+  } else if (std::strcmp(text, "standard") == 0) {
+    batchCommand.palette = 0;
+  } else {
+    return Fail(reason, "--palette " + Shown(text) + ": the palette is standard or projector");
+  }
+  return true;
+}
+
 // Every number is read as the setups' values are, with the same words.
 bool StoreValue(const RunOption& option, const char* text, std::string& reason) {
   BatchRequest& request = batchCommand.request;
   double number = 0;
   std::string words;
-  if (option.value != Value::Text && option.value != Value::None && !ReadUserNumber(text, number, words))
+  if (option.value != Value::Text && option.value != Value::None && option.value != Value::Palette &&
+      !ReadUserNumber(text, number, words))
     return Fail(reason, std::string(option.name) + " " + Shown(text) + ": " + words);
   switch (option.value) {
-    case Value::None: break;
+    case Value::None: request.noMenu = request.noMenu || std::strcmp(option.name, "--no-menu") == 0; break;
+    case Value::Palette: return StorePalette(text, reason);
     case Value::Text:
       if (option.names != 0) request.path = text;
       break;
@@ -188,6 +205,8 @@ int RunBatchCommand() {
     std::fprintf(stderr, "ventaris: %s\n", reason.c_str());
     return usageErrorCode;
   }
+  if (batchCommand.palette >= 0)
+    SetPalette(batchCommand.palette == 1 ? PaletteChoice::projector : PaletteChoice::standard);
   if (batchCommand.modes) return WriteOwnFrequencies(stdout, stderr);
   if (driveKind == handDrive) {
     std::fprintf(stderr, "ventaris: drive=hand follows a pointer while Go runs; a batch run has none\n");

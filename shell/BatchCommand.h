@@ -1,7 +1,8 @@
 #pragma once
 // The command line's run options: --setup TEXT starts the program with a
 // setup; --png FILE --at T, --gif FILE --to T [--fps F], --csv FILE --to T and
-// --modes-csv FILE --to T (with --width W for the pictures) write one file
+// --modes-csv FILE --to T (with --width W, --palette standard|projector and
+// --no-menu for the pictures) write one file
 // without a window and end; --modes writes the string's own frequencies on
 // standard output and ends.
 #include <cstdio>
@@ -12,6 +13,7 @@ struct BatchCommand {
   bool batch = false;  // a file (or the modes) is to be written; otherwise the program runs
   bool modes = false;  // the own frequencies, not a file
   BatchRequest request{BatchKind::Png, "", 0};
+  int palette = -1;  // --palette: 0 standard, 1 projector; -1 as the setup has it
 };
 extern BatchCommand batchCommand;
 

@@ -121,9 +121,10 @@ void StartGraphScreen() {
 }
 
 // Go chosen from the animation menu, stopped after the given number of frames
-// as Escape stops it, and the menu's bar drawn again over the graphs. The
+// as Escape stops it, and the menu's bar drawn again over the graphs (unless
+// the pictures are to go without it, for a worksheet). The
 // message Go shows while it runs is left out: the stop blanks the message line.
-void GoFor(int64_t frames) {
+void GoFor(int64_t frames, bool noMenu) {
   DrawGraphScreen();
   SetColor(frameColor);
   PrepareAnimationPages(cartoonViewport);
@@ -132,6 +133,7 @@ void GoFor(int64_t frames) {
     ReportProgress(simTime);
   }
   ShowGoStopped();
+  if (noMenu) return;  // the stop left the strip blank
   SetTextStyle(menuFont, HorizDir, menuCharSize);
   DrawMenuBar(animationMenu);
 }
@@ -167,7 +169,7 @@ int WriteWhole(const std::string& path, Write write) {
 
 int RunPng(const BatchRequest& request) {
   StartGraphScreen();
-  GoFor(FramesBy(request.time));
+  GoFor(FramesBy(request.time), request.noMenu);
   SetPictureWidth(request.width);
   return WriteWhole(request.path, [](FILE* stream) { return WritePicturePng(stream, PageData(VisualPage())); });
 }
@@ -187,10 +189,10 @@ bool WriteGif(FILE* stream, const BatchRequest& request) {
   }
   const auto pictures = static_cast<int64_t>(PictureCount(request));
   int64_t framesShown = 0;
-  GoFor(0);
+  GoFor(0, request.noMenu);
   for (int64_t j = 0; j < pictures; ++j) {
     const int64_t frames = FramesBy(static_cast<double>(j) / request.fps);
-    if (frames > framesShown) GoFor(frames - framesShown);
+    if (frames > framesShown) GoFor(frames - framesShown, request.noMenu);
     framesShown = std::max(frames, framesShown);
     AddGifFrame(PageData(VisualPage()), DelayAfter(j, request.fps));
   }

@@ -18,6 +18,7 @@ struct BatchRequest {
   double time;
   int width = 640;
   double fps = 10;
+  bool noMenu = false;  // the pictures without the menu bar (its strip left blank)
 };
 
 // Runs the current string and options (as the data and options screens or a

@@ -14,18 +14,24 @@
 #include <cstdlib>
 
 #include "display/OptionsScreen.h"
+#include "display/Trace.h"
 #include "model/DataScreen.h"
 #include "model/Guards.h"
 #include "model/ModelState.h"
 #include "model/Validation.h"
 #include "platform/Numeric.h"
+#include "platform/Palette.h"
 
 namespace {
 
 // ---- The key table ------------------------------------------------------
 
 // Run: a value of the run that no screen shows (the drive's scheduled stop).
-enum class SetupScreen { Data, Options, Run };
+// View: how the run is shown (the palette, the trace of earlier shapes); a
+// setup that does not name one leaves it as it is, so that a lesson chosen
+// keeps the classroom's palette.
+enum class SetupScreen { Data, Options, Run, View };
+constexpr int16_t paletteField = 1, traceField = 2;
 
 struct SetupWord {
   const char* word;
@@ -49,6 +55,7 @@ constexpr SetupWord methodWords[] = {{"euler", 1}, {"midpoint", 1}, {"verlet", 2
 constexpr SetupWord endWords[] = {{"absorbing", absorbingEnd}, {"fixed", fixedEnd}, {"free", freeEnd}, {nullptr, 0}};
 constexpr SetupWord driveWords[] = {
     {"pulse", pulseDrive}, {"sine", oscillatorDrive}, {"hand", handDrive}, {nullptr, 0}};
+constexpr SetupWord paletteWords[] = {{"standard", 0}, {"projector", 1}, {nullptr, 0}};
 
 Real OptionInUse(int16_t field) {
   OptionValues values = {};
@@ -85,6 +92,9 @@ constexpr SetupKey setupKeys[] = {
     {"method", SetupScreen::Options, 7, "1", methodWords, [] { return OptionInUse(7); }},
     {"end", SetupScreen::Options, farEndField, "1", endWords, [] { return OptionInUse(farEndField); }},
     {"off", SetupScreen::Run, 0, "0", nullptr, [] { return driveOffTime; }},
+    {"palette", SetupScreen::View, paletteField, "0", paletteWords,
+     [] { return Real(PaletteInUse() == PaletteChoice::projector ? 1 : 0); }},
+    {"trace", SetupScreen::View, traceField, "0", nullptr, [] { return Real(TraceLength()); }},
 };
 constexpr int keyCount = static_cast<int>(sizeof setupKeys / sizeof setupKeys[0]);
 
@@ -220,6 +230,7 @@ std::string Refusal(int k, const SetupEntries& entries, const std::string& messa
 // them: the options' range, or the data screen's own message for its field.
 std::string CodeRefusal(const SetupKey& key) {
   if (key.screen == SetupScreen::Options) return OptionRangeRefusal(key.field, 0);
+  if (key.screen == SetupScreen::View) return "the palette is a word";
   DataEntryValues e = {};
   for (const SetupKey& other : setupKeys) {
     if (other.screen != SetupScreen::Data) continue;
@@ -384,11 +395,36 @@ struct CheckedSetup {
   std::string dataText[dataFieldCount + 1];
   OptionValues options = {};
   Real driveOffTime = 0;
+  int palette = -1;  // -1: not given, left as it is
+  int trace = -1;
 };
+
+// A value of the view, only when given: palette=standard or projector, and
+// trace=N, the earlier shapes kept (0, none, to the most the cartoon keeps).
+bool CheckViewValue(int k, const SetupEntries& entries, CheckedSetup& setup, std::string& reason) {
+  const SetupEntry& e = entries.entry[k];
+  if (!e.given) return true;
+  if (setupKeys[k].field == paletteField) {
+    if (e.value == 0 || e.value == 1) {
+      setup.palette = static_cast<int>(e.value);
+      return true;
+    }
+    reason = Refusal(k, entries, "the palette is a word" + WordList(setupKeys[k]));
+    return false;
+  }
+  if (e.value >= 0 && e.value <= maxTraceShapes && e.value == std::trunc(e.value)) {
+    setup.trace = static_cast<int>(e.value);
+    return true;
+  }
+  reason = Refusal(k, entries, "the trace keeps a whole number of shapes from 0 (none) to " +
+                                   std::to_string(maxTraceShapes));
+  return false;
+}
 
 // The run's own values: off=T, the time the drive stops by itself.
 bool CheckRunValues(const SetupEntries& entries, CheckedSetup& setup, std::string& reason) {
   for (int k = 0; k < keyCount; ++k) {
+    if (setupKeys[k].screen == SetupScreen::View && !CheckViewValue(k, entries, setup, reason)) return false;
     if (setupKeys[k].screen != SetupScreen::Run) continue;
     const Real t = entries.entry[k].value;
     if (!std::isfinite(t) || t < 0) {
@@ -442,6 +478,8 @@ bool ParseSetup(std::string_view text, CheckedSetup& setup, std::string& reason)
 // The options first: the string's run starts with its far end.
 void AcceptSetup(const CheckedSetup& setup) {
   driveOffTime = setup.driveOffTime;
+  if (setup.palette >= 0) SetPalette(setup.palette == 1 ? PaletteChoice::projector : PaletteChoice::standard);
+  if (setup.trace >= 0) SetTraceLength(static_cast<int16_t>(setup.trace));
   StoreOptions(setup.options);
   ShowOptionsInUse();
   for (int16_t f = 1; f <= dataFieldCount; ++f) {

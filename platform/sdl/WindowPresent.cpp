@@ -23,6 +23,7 @@ StretchArea stretchArea;
 ShownPicture shown;  // what the window shows
 const PageChanges& changes = shown.changes;
 SDL_Rect updateRects[maxPageRects];
+uint32_t presentedPalette = 0;  // the palette's version the window shows
 
 void PlaceArea(int windowWidth, int windowHeight) {
   WindowState& s = windowState;
@@ -53,7 +54,7 @@ void PaintBars(SDL_Surface* surface) { SDL_FillRect(surface, nullptr, SDL_MapRGB
 
 void MapPalette(const SDL_PixelFormat* format, uint32_t colour[16]) {
   for (int i = 0; i < 16; ++i) {
-    uint32_t rgb = paletteRgb[i];
+    uint32_t rgb = PaletteRgbInUse()[i];
     colour[i] = SDL_MapRGB(format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
   }
 }
@@ -77,7 +78,7 @@ void StretchPageConverted(SDL_Surface* surface, const uint8_t* indices) {
   if (page == nullptr) return;
   for (int y = 0; y < screenHeight; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(page->pixels) + y * page->pitch);
-    for (int x = 0; x < screenWidth; ++x) row[x] = paletteRgb[indices[y * screenWidth + x] & 15];
+    for (int x = 0; x < screenWidth; ++x) row[x] = PaletteRgbInUse()[indices[y * screenWidth + x] & 15];
   }
   SDL_Rect area{s.areaLeft, s.areaTop, s.areaWidth, s.areaHeight};
   SDL_BlitScaled(page, nullptr, surface, &area);
@@ -97,9 +98,13 @@ int UpdateRects() {
 }
 
 // Whether the window shows nothing that can be relied on: a new surface, new
-// bars, or a window that was exposed or resized.
+// bars, a window that was exposed or resized, or another palette.
 bool MustPresentWhole(SDL_Surface* surface) {
   WindowState& s = windowState;
+  if (presentedPalette != PaletteVersion()) {
+    presentedPalette = PaletteVersion();
+    s.mustPresent = true;
+  }
   if (surface != s.presentedSurface || surface->w != s.presentedWidth || surface->h != s.presentedHeight) {
     s.presentedSurface = surface;
     s.presentedWidth = surface->w;
@@ -145,7 +150,8 @@ void PresentIfChanged() {
   WindowState& s = windowState;
   if (!s.open) return;
   int page = VisualPage();
-  bool changed = s.mustPresent || page != s.presentedPage || PageVersion(page) != s.presentedVersion;
+  bool changed = s.mustPresent || page != s.presentedPage || PageVersion(page) != s.presentedVersion ||
+                 presentedPalette != PaletteVersion();
   if (changed && WindowClock::now() - s.lastPresent >= framePeriod) PresentVisualPage();
 }
 

@@ -24,18 +24,21 @@ constexpr uint32_t CanvasColour(uint32_t rgb) {
   return 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
 }
 
-struct CanvasPalette {
-  uint32_t colour[16];
-};
-constexpr CanvasPalette MakeCanvasPalette() {
-  CanvasPalette p{};
-  for (int i = 0; i < 16; ++i) p.colour[i] = CanvasColour(paletteRgb[i]);
-  return p;
+// The palette in use as canvas words, made again when the palette changes.
+uint32_t canvasColour[16];
+uint32_t canvasPalette = ~0u;  // the palette's version canvasColour holds
+
+// Whether the palette changed since the canvas was last drawn (all of it must
+// be drawn again then).
+bool TakePalette() {
+  if (canvasPalette == PaletteVersion()) return false;
+  canvasPalette = PaletteVersion();
+  for (int i = 0; i < 16; ++i) canvasColour[i] = CanvasColour(PaletteRgbInUse()[i]);
+  return true;
 }
-constexpr CanvasPalette canvasPalette = MakeCanvasPalette();
 
 void ConvertRect(const uint8_t* indices, const PageRect& r) {
-  const uint32_t* colour = canvasPalette.colour;
+  const uint32_t* colour = canvasColour;
   for (int y = r.top; y <= r.bottom; ++y) {
     const uint8_t* from = indices + y * screenWidth;
     uint32_t* to = rgba + y * screenWidth;
@@ -48,8 +51,9 @@ void ConvertRect(const uint8_t* indices, const PageRect& r) {
 void PresentWebPage() {
   int page = VisualPage();
   const uint8_t* indices = PageData(page);
-  // A new canvas shows nothing that can be relied on: the whole page.
-  FindShownChanges(shown, page, webState.mustPresent);
+  // A new canvas (or another palette) shows nothing that can be relied on: the whole page.
+  const bool newPalette = TakePalette();
+  FindShownChanges(shown, page, webState.mustPresent || newPalette);
   const PageChanges& changes = shown.changes;
   for (int i = 0; i < changes.count; ++i) {
     const PageRect& r = changes.rects[i];
@@ -70,7 +74,7 @@ void PresentWebPage() {
 
 void PresentWebPageIfChanged() {
   int page = VisualPage();
-  bool changed = webState.mustPresent || page != webState.presentedPage ||
+  bool changed = webState.mustPresent || page != webState.presentedPage || canvasPalette != PaletteVersion() ||
                  PageVersion(page) != webState.presentedVersion;
   if (changed && PageMillis() - webState.lastPresent >= webFramePeriodMs) PresentWebPage();
 }

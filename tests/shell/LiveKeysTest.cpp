@@ -12,6 +12,8 @@
 #include "display/Animation.h"
 #include "display/LiveKeys.h"
 #include "display/ModeGraphs.h"
+#include "display/Trace.h"
+#include "platform/Palette.h"
 #include "toolkit/Viewports.h"
 #include "model/DataScreen.h"
 #include "model/Drive.h"
@@ -70,6 +72,8 @@ TEST_F(LiveKeys, EachKeyChangesTheMovingString) {
       {"K: spring constant up", {'K'}, [] { return std::fabs(springConstant - 1.32) < 1e-12 && stiffness[5] == springConstant; }, "K = 1.32 N/m"},
       {"k: spring constant down", {'k'}, [] { return std::fabs(springConstant - 1.2 / 1.1) < 1e-12; }, "K = 1.091 N/m"},
       {"o: drive off", {'o'}, [] { return DriveSwitchedOff(); }, "drive off"},
+      {"T: the trace on", {'T'}, [] { return TraceLength() == defaultTraceShapes; }, "trace of the last 8 shapes on"},
+      {"p: the projector palette", {'p'}, [] { return PaletteInUse() == PaletteChoice::projector; }, "projector palette"},
   };
   for (const Case& c : cases) {
     SetUp();
