@@ -30,6 +30,7 @@
 #include "display/Graphs.h"
 #include "display/OptionsScreen.h"
 #include "display/StabilityReport.h"
+#include "display/StringSound.h"
 #include "model/ModelState.h"
 #include "model/Samples.h"
 #include "model/Stepping.h"
@@ -157,6 +158,7 @@ void GoPicture() {
     MakeStepsDue(StepsDue());
   }
   if (AccountPace()) goMessagePages = 2;
+  SoundStringNow();
   DrawFrame(true);
 }
 
@@ -213,6 +215,7 @@ void Animate(char startKey) {
     if (!stepping) FollowPointer();
   } while (key != stepKey);
   if (stepping) return;  // the frame stays on the visible page 0
+  if (StringSoundOn()) QuietStringSound();
   HideMouse();
   ShowGoStopped();
 }

@@ -21,6 +21,7 @@
 #include "display/ModeGraphs.h"
 #include "display/DriveRanges.h"
 #include "display/OptionsScreen.h"
+#include "display/StringSound.h"
 #include "display/Trace.h"
 #include "model/ModelState.h"
 #include "platform/Graphics.h"
@@ -359,5 +360,6 @@ void ResetDisplayState() {
   optionsScreen = InputScreen{};
   goPace = GoPaceRecord{};
   SetTraceLength(0);
+  ResetStringSound();
   SetPalette(PaletteChoice::standard);
 }

@@ -8,6 +8,7 @@
 #include "display/GoPace.h"
 #include "display/GraphScreen.h"
 #include "display/ModeGraphs.h"
+#include "display/StringSound.h"
 #include "display/Trace.h"
 #include "model/Drive.h"
 #include "model/LiveChanges.h"
@@ -149,6 +150,11 @@ void SwitchTraceKey() {
   Accepted(TraceLength() > 0 ? "trace of the last " + std::to_string(TraceLength()) + " shapes on" : "trace off");
 }
 
+void SwitchSoundKey() {
+  SwitchStringSound();
+  Accepted(StringSoundOn() ? "sound on: each mode at 1000 times its frequency" : "sound off");
+}
+
 void SwitchPaletteKey() {
   const bool projector = PaletteInUse() != PaletteChoice::projector;
   SetPalette(projector ? PaletteChoice::projector : PaletteChoice::standard);
@@ -178,6 +184,8 @@ void HandleGoKey(char key) {
     case 't': SwitchTraceKey(); break;
     case 'P':
     case 'p': SwitchPaletteKey(); break;
+    case 'S':
+    case 's': SwitchSoundKey(); break;
     default: break;
   }
 }

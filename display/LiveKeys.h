@@ -12,6 +12,7 @@
 //   Up Down        the hand up or down (drive 3, the hand)
 //   T              the trace of earlier shapes on and off
 //   P              the projector palette (dark on white) and back
+//   S              the string's sound on and off
 #include <cstdint>
 
 // Scan codes of the extended keys Go reads.

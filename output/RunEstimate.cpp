@@ -46,6 +46,13 @@ RunEstimate EstimateRows(double frames, int every, int columns) {
   return estimate;
 }
 
+RunEstimate EstimateSound(double steps, double seconds, int sampleRate) {
+  RunEstimate estimate;
+  estimate.steps = 2 * steps;
+  estimate.bytes = 44 + 2 * std::ceil(seconds * sampleRate);
+  return estimate;
+}
+
 RunEstimate EstimatePicture(double frames, int every, int width) {
   RunEstimate estimate;
   estimate.steps = frames * every;

@@ -25,6 +25,11 @@ RunEstimate EstimatePicture(double frames, int every, int width);
 // the given frames.
 RunEstimate EstimateMovie(double frames, int every, double pictures, int width);
 
+// The sound of a run of the given steps as 16-bit samples at the given rate
+// for the given seconds; the run is made twice (once to find its loudest
+// moment).
+RunEstimate EstimateSound(double steps, double seconds, int sampleRate);
+
 // Why the run is refused, with the estimate and the limit it passes; "" when
 // it is within every limit.
 std::string RunRefusal(const RunEstimate& estimate);

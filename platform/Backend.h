@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/Announce.h"
+#include "platform/ModeVoices.h"
 #include "platform/PageRequests.h"
 
 struct PlatformBackend {
@@ -25,6 +26,8 @@ struct PlatformBackend {
   void (*setCursorVisible)(bool visible);
   void (*startTone)(int hz);
   void (*stopTone)();
+  // The string's sound: new targets for the voices (platform/ModeVoices.h).
+  void (*playVoices)(const VoiceTargets& targets);
   void (*delay)(int ms);
   void (*getDate)(uint16_t& year, uint16_t& month, uint16_t& day);
   // Console text; endLine finishes the line.

@@ -18,12 +18,13 @@ void NoWords(AnnounceKind, std::string_view, std::string_view) {}
 void NoPageOffer(PageRequest, bool) {}
 void NoPageAnswer(PageRequest, std::string_view) {}
 int64_t NoClock() { return 0; }
+void NoVoices(const VoiceTargets&) {}
 
 // Until a backend is chosen: drawing goes to the framebuffer only, keys come
 // from standard input, text goes to standard output, time does not pass.
 const PlatformBackend terminalBackend = {
     OpenNoDisplay, Nothing, Nothing, PollStdinKeys, Nothing, NoMouse, NothingBool,
-    NothingInt, Nothing, NothingInt, LocalDate, StdoutConsoleWrite, StdoutConsoleControl, NoWords,
+    NothingInt, Nothing, NoVoices, NothingInt, LocalDate, StdoutConsoleWrite, StdoutConsoleControl, NoWords,
     NoPageOffer, NoPageAnswer, NoClock,
 };
 
@@ -53,6 +54,7 @@ void ResetPlatformState() {
 
 void Sound(int hz) { running->startTone(hz); }
 void NoSound() { running->stopTone(); }
+void PlayVoices(const VoiceTargets& targets) { running->playVoices(targets); }
 void Delay(int ms) { BackendDelay(ms < 0 ? 0 : ms); }
 
 int64_t ClockMicros() { return Backend().clockMicros(); }

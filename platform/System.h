@@ -6,6 +6,9 @@
 void Sound(int hz);
 void Delay(int ms);
 void NoSound();
+// The string's sound: the voices' new pitches and loudness (platform/ModeVoices.h).
+struct VoiceTargets;
+void PlayVoices(const VoiceTargets& targets);
 
 // The steady clock of the machine, microseconds from an arbitrary start: what
 // Go's pace is measured on.

@@ -25,8 +25,8 @@ namespace {
 enum class Value { None, Text, Time, Number, Width, Palette };  // None: an option without a value
 
 // Which outputs an option goes with, as bits.
-constexpr unsigned forRun = 1, forPng = 2, forGif = 4, forCsv = 8, forModesCsv = 16, forModes = 32;
-constexpr unsigned forAny = forRun | forPng | forGif | forCsv | forModesCsv | forModes;
+constexpr unsigned forRun = 1, forPng = 2, forGif = 4, forCsv = 8, forModesCsv = 16, forModes = 32, forWav = 64;
+constexpr unsigned forAny = forRun | forPng | forGif | forCsv | forModesCsv | forModes | forWav;
 
 struct RunOption {
   const char* name;
@@ -42,8 +42,9 @@ constexpr RunOption runOptions[] = {
     {"--gif", Value::Text, forGif, 0, forGif},
     {"--csv", Value::Text, forCsv, 0, forCsv},
     {"--modes-csv", Value::Text, forModesCsv, 0, forModesCsv},
+    {"--wav", Value::Text, forWav, 0, forWav},
     {"--at", Value::Time, forPng, forPng, 0},
-    {"--to", Value::Time, forGif | forCsv | forModesCsv, forGif | forCsv | forModesCsv, 0},
+    {"--to", Value::Time, forGif | forCsv | forModesCsv | forWav, forGif | forCsv | forModesCsv | forWav, 0},
     {"--fps", Value::Number, forGif, 0, 0},
     {"--width", Value::Width, forPng | forGif, 0, 0},
     {"--modes", Value::None, forModes, 0, forModes},
@@ -91,7 +92,7 @@ bool ReadAll(int argc, const char* const* argv, ReadOptions& read, std::string& 
       read.value[i] = argv[++a];
     }
     if (option.names == 0) continue;
-    if (read.output != forRun) return Fail(reason, "only one of --png, --gif, --csv, --modes-csv and --modes at a time");
+    if (read.output != forRun) return Fail(reason, "only one of --png, --gif, --csv, --modes-csv, --wav and --modes at a time");
     read.output = option.names;
   }
   return true;
@@ -168,6 +169,7 @@ bool StoreAll(const ReadOptions& read, std::string& reason) {
   batchCommand.request.kind = read.output == forGif        ? BatchKind::Gif
                                : read.output == forCsv      ? BatchKind::Csv
                                : read.output == forModesCsv ? BatchKind::ModesCsv
+                               : read.output == forWav      ? BatchKind::Wav
                                                             : BatchKind::Png;
   for (int i = 0; i < optionCount; ++i)
     if (read.value[i] != nullptr && !StoreValue(runOptions[i], read.value[i], reason)) return false;

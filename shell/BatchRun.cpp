@@ -39,10 +39,12 @@
 #include "output/RunRows.h"
 #include "platform/Backend.h"
 #include "platform/Graphics.h"
+#include "platform/ModeVoices.h"
 #include "platform/System.h"
 #include "platform/headless/Headless.h"
 #include "shell/CommandLine.h"
 #include "shell/MainProgram.h"
+#include "shell/SoundFile.h"
 #include "toolkit/Menus.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
@@ -71,7 +73,7 @@ double PictureCount(const BatchRequest& request) { return std::floor(request.tim
 bool RequestMakesSense(const BatchRequest& request, std::string& reason) {
   if (!(request.time >= 0 && std::isfinite(request.time))) {
     reason = "the time must be 0 s or more";
-  } else if (request.kind != BatchKind::Csv && request.kind != BatchKind::ModesCsv &&
+  } else if ((request.kind == BatchKind::Png || request.kind == BatchKind::Gif) &&
              (request.width < minPictureWidth || request.width > maxPictureWidth)) {
     reason = "the width must be from " + std::to_string(minPictureWidth) + " to " +
              std::to_string(maxPictureWidth) + " pixels";
@@ -94,6 +96,7 @@ RunEstimate Estimate(const BatchRequest& request) {
     case BatchKind::Gif: return EstimateMovie(frames, displayEvery, PictureCount(request), request.width);
     case BatchKind::Csv: return EstimateRows(frames, displayEvery, ActiveMassCount() + 7);
     case BatchKind::ModesCsv: break;
+    case BatchKind::Wav: return EstimateSound(request.time / dt, request.time, soundSampleRate);
   }
   return EstimateRows(frames, displayEvery, ActiveMassCount());
 }
@@ -242,6 +245,8 @@ int RunKind(const BatchRequest& request) {
       case BatchKind::Gif: return RunGif(request);
       case BatchKind::Csv: return RunCsv(request, stringRows);
       case BatchKind::ModesCsv: return RunCsv(request, modeRows);
+      case BatchKind::Wav:
+        return WriteWhole(request.path, [&request](FILE* stream) { return WriteRunSound(stream, request.time); });
     }
   } catch (const ProgramHalt&) {  // graphics refused, or no memory for Go's pages
     EndProgress();

@@ -6,7 +6,7 @@
 // run in progress saved from inside the program.
 #include <string>
 
-enum class BatchKind { Png, Gif, Csv, ModesCsv };
+enum class BatchKind { Png, Gif, Csv, ModesCsv, Wav };
 
 // What to write. time is the PNG's moment (--at) or the end of the GIF or the
 // CSV (--to), in simulated seconds; width the pictures' width in pixels

@@ -28,6 +28,8 @@ struct HeadlessState {
   int64_t micros = 0;
   int mouseX = 0, mouseY = 0;
   std::vector<ToneRecord> tones;
+  VoiceTargets voices;
+  int voiceUpdates = 0;
   bool toneOn = false;
   std::vector<std::string> lines;
   bool lineOpen = false;  // the last line was written without its end yet
@@ -132,9 +134,14 @@ void RecordPageAnswer(PageRequest request, std::string_view text) {
   state.pageAnswers.push_back(PageAnswer{request, std::string(text)});
 }
 
+void RecordVoices(const VoiceTargets& targets) {
+  state.voices = targets;
+  ++state.voiceUpdates;
+}
+
 const PlatformBackend headlessBackend = {
     OpenDisplay, CloseDisplay, ShowVisualPage, PollKeys,      PollMouse,     MouseAvailable, SetCursorVisible,
-    StartTone,   StopTone,     AdvanceClock,   FixedDate,     RecordConsole, IgnoreControl,  RecordWords,
+    StartTone,   StopTone,     RecordVoices,   AdvanceClock,   FixedDate,     RecordConsole, IgnoreControl,  RecordWords,
     IgnorePageOffer, RecordPageAnswer, VirtualMicros,
 };
 
@@ -192,6 +199,8 @@ void SetHeadlessDate(uint16_t year, uint16_t month, uint16_t day) {
 void SetHeadlessDisplayAvailable(bool available) { state.displayAvailable = available; }
 
 const std::vector<ToneRecord>& RecordedTones() { return state.tones; }
+const VoiceTargets& RecordedVoices() { return state.voices; }
+int RecordedVoiceUpdates() { return state.voiceUpdates; }
 const std::vector<std::string>& ConsoleLines() { return state.lines; }
 const std::vector<Announcement>& RecordedAnnouncements() { return state.words; }
 const std::vector<PageAnswer>& RecordedPageAnswers() { return state.pageAnswers; }

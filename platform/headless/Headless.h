@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Announce.h"
+#include "platform/ModeVoices.h"
 #include "platform/PageRequests.h"
 
 // Selects the headless backend and resets every piece of platform state: pages,
@@ -50,6 +51,9 @@ struct ToneRecord {
   uint32_t durationMs;
 };
 const std::vector<ToneRecord>& RecordedTones();
+// The string's sound: the last targets given and how many were given.
+const VoiceTargets& RecordedVoices();
+int RecordedVoiceUpdates();
 const std::vector<std::string>& ConsoleLines();
 // The words for a screen reader (platform/Announce.h), each kind's changes in order.
 struct Announcement {

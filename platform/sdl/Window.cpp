@@ -169,7 +169,7 @@ void IgnorePageAnswer(PageRequest, std::string_view) {}
 
 const PlatformBackend windowBackend = {
     OpenWindow,      CloseWindow,    ShowPagedVisualPage, PollKeys,  PollMouse,
-    MouseAvailable,  SetCursorVisible, StartWindowTone,   StopWindowTone, DelayWindow,
+    MouseAvailable,  SetCursorVisible, StartWindowTone,   StopWindowTone, PlayWindowVoices, DelayWindow,
     LocalDate,       StdoutConsoleWrite, StdoutConsoleControl, IgnoreWords,
     IgnorePageOffer, IgnorePageAnswer, WindowMicros,
 };

@@ -1,5 +1,7 @@
-// The speaker: a square wave of the requested pitch through SDL audio. With no
-// audio device the tone is silent and nothing fails, and nothing is printed.
+// The speaker: a square wave of the requested pitch through SDL audio, and the
+// string's sound (platform/ModeVoices.h) through the same device while no tone
+// sounds. With no audio device both are silent, nothing fails, and nothing is
+// printed.
 #include <dlfcn.h>
 
 #include <atomic>
@@ -17,6 +19,8 @@ struct Speaker {
   bool tried = false;  // opening is tried once; a failure stays silent
   std::atomic<int> hz{0};
   uint32_t phase = 0;  // samples since the tone started (audio thread only)
+  VoiceBank voices;    // under the device's lock
+  bool voicesPlaying = false;
 };
 
 Speaker speaker;
@@ -26,6 +30,10 @@ void FillAudio(void*, Uint8* stream, int bytes) {
   auto* out = reinterpret_cast<int16_t*>(stream);
   int count = bytes / static_cast<int>(sizeof(int16_t));
   int hz = speaker.hz.load();
+  if (hz <= 0) {
+    RenderVoices(speaker.voices, out, count);
+    return;
+  }
   for (int i = 0; i < count; ++i) {
     if (hz <= 0) {
       out[i] = 0;
@@ -82,5 +90,19 @@ void StopWindowTone() {
   SDL_LockAudioDevice(speaker.device);
   speaker.hz.store(0);
   SDL_UnlockAudioDevice(speaker.device);
-  SDL_PauseAudioDevice(speaker.device, 1);
+  if (!speaker.voicesPlaying) SDL_PauseAudioDevice(speaker.device, 1);
+}
+
+// The device runs while the string sounds; silent targets fade out in the
+// callback, which then renders silence.
+void PlayWindowVoices(const VoiceTargets& targets) {
+  bool audible = false;
+  for (int i = 0; i < targets.count; ++i) audible = audible || targets.amplitude[i] > 0;
+  if (!audible && !speaker.voicesPlaying) return;
+  if (!OpenSpeaker()) return;
+  SDL_LockAudioDevice(speaker.device);
+  SetVoiceTargets(speaker.voices, targets);
+  SDL_UnlockAudioDevice(speaker.device);
+  speaker.voicesPlaying = true;
+  SDL_PauseAudioDevice(speaker.device, 0);
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "platform/ModeVoices.h"
 #include "platform/PollPace.h"
 
 using WindowClock = std::chrono::steady_clock;
@@ -54,3 +55,5 @@ void PresentIfChanged();
 
 void StartWindowTone(int hz);
 void StopWindowTone();
+// The string's sound through the same audio device; with none, silence.
+void PlayWindowVoices(const VoiceTargets& targets);

@@ -161,7 +161,7 @@ void IgnoreControl(std::string_view) {}
 
 const PlatformBackend webBackend = {
     OpenDisplay,    CloseDisplay,     ShowPagedVisualPage, PollKeys,      PollMouse,
-    MouseAvailable, SetCursorVisible, PageStartTone,       PageStopTone,  DelayWeb,
+    MouseAvailable, SetCursorVisible, PageStartTone,       PageStopTone,  PagePlayVoices, DelayWeb,
     PageDate,       PageWrite,        IgnoreControl,       PageAnnounce,  PageOfferRequest,
     PageAnswerRequest, PageMicros,
 };
