@@ -12,6 +12,7 @@
 #include "display/Animation.h"
 #include "display/LiveKeys.h"
 #include "display/ModeGraphs.h"
+#include "display/StringSound.h"
 #include "display/Trace.h"
 #include "platform/Palette.h"
 #include "toolkit/Viewports.h"
@@ -74,6 +75,7 @@ TEST_F(LiveKeys, EachKeyChangesTheMovingString) {
       {"o: drive off", {'o'}, [] { return DriveSwitchedOff(); }, "drive off"},
       {"T: the trace on", {'T'}, [] { return TraceLength() == defaultTraceShapes; }, "trace of the last 8 shapes on"},
       {"p: the projector palette", {'p'}, [] { return PaletteInUse() == PaletteChoice::projector; }, "projector palette"},
+      {"S: the sound on", {'S'}, [] { return StringSoundOn(); }, "sound on"},
   };
   for (const Case& c : cases) {
     SetUp();

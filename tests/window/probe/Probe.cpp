@@ -1,7 +1,9 @@
 // A small program for the window tests: opens the window, draws a known
 // picture, and reports on standard output every key code it reads and every
 // mouse button change with its position, until 'q' or the window is closed.
-// With "beep" as its argument it sounds a 220 Hz tone for 200 ms and ends.
+// With "beep" as its argument it sounds a 220 Hz tone for 200 ms and ends;
+// with "voices" it plays one voice of 440 Hz at half of full scale for 400 ms,
+// then lets it fade out, and ends.
 // With "idle" it only waits in ReadKey-style polling (for the CPU measure);
 // with "latency" it reports each key with the wall-clock time it was read, in
 // nanoseconds (for the key latency measure).
@@ -18,6 +20,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/ModeVoices.h"
 #include "platform/Palette.h"
 #include "platform/System.h"
 #include "platform/sdl/Window.h"
@@ -188,6 +191,7 @@ void FramesLoop(const std::string& path) {
 void Run(int argc, char** argv) {
   bool idle = argc > 1 && std::strcmp(argv[1], "idle") == 0;
   bool beep = argc > 1 && std::strcmp(argv[1], "beep") == 0;
+  bool voices = argc > 1 && std::strcmp(argv[1], "voices") == 0;
   UseWindowBackend();
   int16_t driver = VGA, mode = VGAMed;
   InitGraph(driver, mode, "");
@@ -201,6 +205,19 @@ void Run(int argc, char** argv) {
   bool mouse = Mouse(0).ax != 0;
   Mouse(1);
   Report(mouse ? "ready mouse" : "ready");
+  if (voices) {
+    VoiceTargets targets;
+    targets.count = 1;
+    targets.hz[0] = 440;
+    targets.amplitude[0] = 0.5;
+    PlayVoices(targets);
+    Delay(400);
+    PlayVoices(VoiceTargets{});
+    Delay(300);
+    Report("voiced");
+    RestoreCrtMode();
+    return;
+  }
   if (beep) {
     Sound(220);
     Delay(200);
