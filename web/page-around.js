@@ -24,11 +24,13 @@
     [['\u2190', 'ArrowLeft', 'Left'], ['\u2191', 'ArrowUp', 'Up'], ['\u2193', 'ArrowDown', 'Down'],
       ['\u2192', 'ArrowRight', 'Right'], ['PgUp', 'PageUp', 'Page up'], ['PgDn', 'PageDown', 'Page down'],
       ['Ins', 'Insert', 'Insert'], ['Del', 'Delete', 'Delete'], ['F1', 'F1', 'F1'], ['F2', 'F2', 'F2']],
-    // The resonance finder, the amplitude, the damping, K and the drive off and on.
+    // The resonance finder, the amplitude, the damping, K, the drive off and on,
+    // the sound, the trace and the projector palette.
     [['[', '[', 'Previous own frequency'], [']', ']', 'Next own frequency'],
       ['A\u2212', 'a', 'Amplitude down'], ['A+', 'A', 'Amplitude up'], ['D\u2212', 'd', 'Damping down'],
       ['D+', 'D', 'Damping up'], ['K\u2212', 'k', 'Spring constant down'], ['K+', 'K', 'Spring constant up'],
-      ['O', 'O', 'Drive off or on']],
+      ['O', 'O', 'Drive off or on'], ['S', 'S', 'Sound on or off'], ['T', 'T', 'Trace on or off'],
+      ['P', 'P', 'Projector palette on or off']],
     [['7', '7'], ['8', '8'], ['9', '9'], ['4', '4'], ['5', '5'], ['6', '6'], ['1', '1'], ['2', '2'],
       ['3', '3'], ['0', '0'], ['.', '.', 'Point'], ['-', '-', 'Minus'], ['+', '+', 'Plus'],
       ['\u232b', 'Backspace', 'Backspace']],

@@ -211,7 +211,8 @@ var ventarisPage = (function () {
       if (audio === null) {
         var Context = window.AudioContext || window.webkitAudioContext;
         if (!Context) { audio = false; return; }
-        audio = new Context();
+        // The program's voices are rendered at 44.1 kHz.
+        try { audio = new Context({ sampleRate: 44100 }); } catch (err) { audio = new Context(); }
       }
       if (audio && audio.state === 'suspended') audio.resume().catch(function () {});
     } catch (err) {
@@ -243,6 +244,35 @@ var ventarisPage = (function () {
     if (oscillator === null) return;
     try { oscillator.stop(); oscillator.disconnect(); } catch (err) { /* already stopped */ }
     oscillator = null;
+  };
+
+  // The string's sound: the program renders its voices (the procedure the
+  // window's audio and the sound file use) as a script processor asks for
+  // samples. The key that turns it on is a user's gesture, which has resumed
+  // the audio context. Silent targets fade out in the program; the node
+  // stays, rendering silence. page.voices tells the tests what was played.
+  var voiceNode = null;
+  page.voices = { calls: 0, audible: false, rendered: 0, peak: 0 };
+  page.playVoices = function (audible, render, capacity) {
+    page.voices.calls++;
+    page.voices.audible = audible;
+    if (voiceNode !== null || !audible || !audio) return;
+    try {
+      voiceNode = audio.createScriptProcessor(4096, 0, 1);
+      voiceNode.onaudioprocess = function (event) {
+        var out = event.outputBuffer.getChannelData(0);
+        var samples = render(Math.min(out.length, capacity));
+        for (var i = 0; i < out.length; i++) {
+          var v = i < samples.length ? samples[i] : 0;
+          out[i] = v / 32768;
+          if (Math.abs(v) > page.voices.peak) page.voices.peak = Math.abs(v);
+        }
+        page.voices.rendered += out.length;
+      };
+      voiceNode.connect(audio.destination);
+    } catch (err) {
+      voiceNode = null;
+    }
   };
 
   // Today's local date, or the one a test fixes with ?date=YYYY-MM-DD.

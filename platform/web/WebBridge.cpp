@@ -21,6 +21,14 @@ EM_JS(void, JsPresent, (const uint32_t* rgba, const int32_t* rects, int count), 
 });
 EM_JS(void, JsStartTone, (int hz), { ventarisPage.startTone(hz); });
 EM_JS(void, JsStopTone, (), { ventarisPage.stopTone(); });
+// The page's audio asks for n samples (up to capacity) through render, which
+// fills the buffer in the program's memory and hands it back.
+EM_JS(void, JsPlayVoices, (int audible, const int16_t* buffer, int capacity), {
+  ventarisPage.playVoices(audible !== 0, function (n) {
+    Module._ventarisRenderVoices(n);
+    return HEAP16.subarray(buffer >> 1, (buffer >> 1) + n);
+  }, capacity);
+});
 EM_JS(void, JsSetCursor, (int shown), { ventarisPage.setCursor(shown !== 0); });
 EM_JS(void, JsDate, (int* ymd), {
   var d = ventarisPage.date();
@@ -48,6 +56,27 @@ bool PageEventsPending() { return JsEventsPending() != 0; }
 void PresentPixels(const uint32_t* rgba, const int32_t* rects, int count) { JsPresent(rgba, rects, count); }
 void PageStartTone(int hz) { JsStartTone(hz); }
 void PageStopTone() { JsStopTone(); }
+
+namespace {
+
+constexpr int voiceBufferSamples = 16384;
+VoiceBank webVoices;
+int16_t voiceBuffer[voiceBufferSamples];
+
+}  // namespace
+
+// Called by the page's audio between the program's own steps (it never
+// waits, so it runs while the program sleeps).
+extern "C" EMSCRIPTEN_KEEPALIVE void ventarisRenderVoices(int count) {
+  RenderVoices(webVoices, voiceBuffer, count < 0 ? 0 : count > voiceBufferSamples ? voiceBufferSamples : count);
+}
+
+void PagePlayVoices(const VoiceTargets& targets) {
+  SetVoiceTargets(webVoices, targets);
+  bool audible = false;
+  for (int i = 0; i < targets.count; ++i) audible = audible || targets.amplitude[i] > 0;
+  JsPlayVoices(audible ? 1 : 0, voiceBuffer, voiceBufferSamples);
+}
 void PageSetCursor(bool shown) { JsSetCursor(shown ? 1 : 0); }
 
 void PageDate(uint16_t& year, uint16_t& month, uint16_t& day) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/Announce.h"
+#include "platform/ModeVoices.h"
 #include "platform/PageRequests.h"
 
 // Kinds of page events, as the page's script numbers them.
@@ -17,6 +18,9 @@ bool PageEventsPending();
 void PresentPixels(const uint32_t* rgba, const int32_t* rects, int count);
 void PageStartTone(int hz);
 void PageStopTone();
+// The string's sound: the voices' new targets; the page's audio renders them
+// through RenderVoices as it needs samples (platform/ModeVoices.h).
+void PagePlayVoices(const VoiceTargets& targets);
 void PageSetCursor(bool shown);
 void PageDate(uint16_t& year, uint16_t& month, uint16_t& day);
 void PageWrite(std::string_view text, bool endLine);
