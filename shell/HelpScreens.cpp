@@ -97,7 +97,7 @@ const char* const goKeysText[helpScreen4Lines + 1] = {
     " \"  K and k: the spring constant K 10 % up and down.\"",
     " \"  O: the drive off (a sine at its next pass through 0) and on again.\"",
     " \"  Up and Down, or the pointer over the cartoon: the hand (drive 3).\"",
-    " \"  T: a faint trace of the last shapes (trace=N); P: the projector palette.\"",
+    " \"  S: the sound, T: a faint trace of earlier shapes, P: projector colours.\"",
     " \"  A change the time step cannot follow is refused on the message line.\"",
     " \"  Escape, or a click away from the cartoon's hand, stops Go.\"",
     " \"  Each change holds for the setup in use: Export, Setup shows it.\"",
