@@ -359,7 +359,7 @@ void ResetDisplayState() {
   stripHeapMark = 0;
   optionsScreen = InputScreen{};
   goPace = GoPaceRecord{};
-  SetTraceLength(0);
+  ResetTrace();
   ResetStringSound();
   SetPalette(PaletteChoice::standard);
 }

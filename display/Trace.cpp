@@ -60,6 +60,8 @@ void SetTraceLength(int16_t shapes) {
 
 int16_t TraceLength() { return trace.length; }
 
+void ResetTrace() { trace = Trace{}; }
+
 void SwitchTrace() { SetTraceLength(trace.length > 0 ? 0 : trace.lastLength); }
 
 void DrawTrace() {

@@ -20,3 +20,5 @@ void SwitchTrace();
 // one kept (a new run forgets the old run's shapes), then draws the kept
 // shapes in the cartoon's viewport, the oldest first.
 void DrawTrace();
+// No trace, T's length back to its default (for the tests' reset).
+void ResetTrace();

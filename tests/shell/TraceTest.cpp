@@ -3,12 +3,14 @@
 // the batch pictures show them too.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "display/GraphScreen.h"
 #include "display/Trace.h"
 #include "platform/Palette.h"
 #include "toolkit/Viewports.h"
+#include "shell/BatchCommand.h"
 #include "tests/shell/ProgramRun.h"
 
 namespace {
@@ -86,6 +88,22 @@ TEST_F(Trace, TheKeySwitchesIt) {
   ASSERT_EQ(Run(), scriptUsedUp);
   EXPECT_EQ(TraceLength(), 0);
   EXPECT_EQ(TracePixels(columns), 0) << "the trace off";
+}
+
+// The batch pictures show the trace as Go does: the picture's page holds it.
+TEST_F(Trace, BatchPicturesShowIt) {
+  const std::string folder = std::string(VENTARIS_TEST_OUTPUT) + "/trace";
+  std::filesystem::create_directories(folder);
+  for (const char* setup : {"trace=10", ""}) {
+    SetUp();
+    const std::string path = folder + "/trace.png";
+    const char* argv[] = {"ventaris", "--setup", setup, "--png", path.c_str(), "--at", "6"};
+    ASSERT_EQ(AnswerRunOptions(7, argv, stderr, ""), -1) << setup;
+    ASSERT_EQ(RunBatchCommand(), 0) << setup;
+    int columns = 0;
+    const int pixels = TracePixels(columns);
+    EXPECT_EQ(pixels > 0, std::string(setup) == "trace=10") << setup << ": " << pixels << " pixels of the trace";
+  }
 }
 
 }  // namespace
