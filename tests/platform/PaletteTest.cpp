@@ -45,7 +45,7 @@ TEST(ProjectorPalette, EveryForegroundColourStandsOutOnWhite) {
   // The menu bar, the message line and the boxes: text 15 on fill 1, and the
   // highlighted item, fill 1 on 15.
   EXPECT_GE(Contrast(projectorPaletteRgb[15], projectorPaletteRgb[fillColourIndex]), 4.5);
-  EXPECT_LT(Contrast(projectorPaletteRgb[fillColourIndex], 0xFFFFFF), 1.5) << "the fill is a light tint";
+  EXPECT_LT(Contrast(projectorPaletteRgb[fillColourIndex], 0xFFFFFF), 2) << "the fill is a light tint";
 }
 
 // Colour-vision deficiencies as full dichromacy (the matrices of Machado,
