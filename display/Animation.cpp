@@ -165,7 +165,8 @@ void GoPicture() {
 }  // namespace
 
 std::string GoMessage() {
-  const std::string pace = "pace " + PaceText();
+  // The sound's state stands beside the pace for as long as it is on.
+  const std::string pace = "pace " + PaceText() + (StringSoundOn() ? ", sound on" : "");
   if (!goChange.empty()) return pace + "; " + goChange;
   return "Press <ESC> to stop animation; + or - for " + pace;
 }

@@ -152,7 +152,7 @@ void SwitchTraceKey() {
 
 void SwitchSoundKey() {
   SwitchStringSound();
-  Accepted(StringSoundOn() ? "sound on: each mode at 1000 times its frequency" : "sound off");
+  Accepted(StringSoundOn() ? "each mode sounds at 1000 times its frequency" : "sound off");
 }
 
 void SwitchPaletteKey() {
