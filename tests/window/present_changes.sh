@@ -1,8 +1,9 @@
 # The window presents only what changed on the page, and never leaves a stale
 # pixel: after a run of animation frames with page flips, a step drawn on the
 # shown page, a new screen and resizes (to a window whose scale is not a whole
-# number, and with bars above and below), a screenshot of the window equals the
-# full stretch of the visual page, pixel for pixel.
+# number, and with bars above and below), and a change of palette (which changes
+# no page), a screenshot of the window equals the full stretch of the visual
+# page in the palette in use, pixel for pixel.
 source "$(dirname "$0")/common.bash"
 start_xvfb
 expected="$outputDir/present_changes_expected.ppm"
@@ -49,7 +50,13 @@ ask s "done s"
 compare_window resized_700x900
 ask g "done g"
 compare_window frames_700x900
+ask p "done p"
+compare_window projector_palette
+ask g "done g"
+compare_window projector_frames
+ask p "done p"
+compare_window standard_again
 xdotool key q
 wait_probe_exit 10
 [ "$probeExit" -eq 0 ] || fail "exit code $probeExit"
-echo "the window shows the full stretch after frames, a step, a new screen and resizes"
+echo "the window shows the full stretch after frames, a step, a new screen, resizes and palettes"

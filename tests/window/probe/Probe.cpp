@@ -8,7 +8,8 @@
 // with "latency" it reports each key with the wall-clock time it was read, in
 // nanoseconds (for the key latency measure).
 // With "frames FILE" it draws what its keys ask for (g: a run of animation
-// frames with page flips, s: one step drawn on the shown page, c: a new screen)
+// frames with page flips, s: one step drawn on the shown page, c: a new screen,
+// p: the other palette)
 // and w writes the full stretch of the visual page at the window's size to FILE
 // (PPM), for comparison with a screenshot.
 #include <chrono>
@@ -156,7 +157,7 @@ bool WriteFullStretch(const std::string& path) {
   const uint8_t* page = PageData(VisualPage());
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      uint32_t c = paletteRgb[page[(y * screenHeight / h) * screenWidth + x * screenWidth / w] & 15];
+      uint32_t c = PaletteRgbInUse()[page[(y * screenHeight / h) * screenWidth + x * screenWidth / w] & 15];
       unsigned char* p = &rgb[(static_cast<size_t>(top + y) * width + left + x) * 3];
       p[0] = static_cast<unsigned char>(c >> 16);
       p[1] = static_cast<unsigned char>(c >> 8);
@@ -181,6 +182,10 @@ void FramesLoop(const std::string& path) {
       case 'g': RunFrames(90); Report("done g"); break;
       case 's': DrawStep(); Report("done s"); break;
       case 'c': ChangeScreen(); Report("done c"); break;
+      case 'p':
+        SetPalette(PaletteInUse() == PaletteChoice::standard ? PaletteChoice::projector : PaletteChoice::standard);
+        Report("done p");
+        break;
       case 'w': Report(WriteFullStretch(path) ? "wrote" : "cannot write"); break;
       case 'q': return;
       default: break;
