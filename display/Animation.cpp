@@ -24,6 +24,7 @@
 #include "display/Graphs.h"
 #include "display/OptionsScreen.h"
 #include "display/StabilityReport.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "model/Samples.h"
 #include "model/Stepping.h"

@@ -19,6 +19,7 @@
 #include "display/ModeGraphs.h"
 #include "display/DriveRanges.h"
 #include "display/OptionsScreen.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "platform/Graphics.h"
 #include "toolkit/Plotting.h"

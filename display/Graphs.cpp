@@ -13,6 +13,7 @@
 #include "display/BalanceGraphs.h"
 #include "display/GraphScreen.h"
 #include "display/ModeGraphs.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "model/Samples.h"
 #include "platform/Graphics.h"

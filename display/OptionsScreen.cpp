@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "display/ProgramString.h"
 #include "model/Guards.h"
 #include "display/GraphScreen.h"
 #include "model/ModelState.h"

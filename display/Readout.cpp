@@ -12,6 +12,7 @@
 #include <string>
 
 #include "display/GraphScreen.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "platform/Input.h"
 #include "toolkit/Mouse.h"

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "display/ProgramString.h"
 #include "model/EnergyBalance.h"
 #include "model/Guards.h"
 #include "model/ModeEnergies.h"

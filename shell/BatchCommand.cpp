@@ -8,7 +8,8 @@
 #include <string>
 
 #include "display/OptionsScreen.h"
-#include "model/DataScreen.h"
+#include "display/DataScreen.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "shell/CommandLine.h"
 #include "shell/KeptSetup.h"

@@ -23,6 +23,7 @@
 #include "display/Cartoon.h"
 #include "display/GraphScreen.h"
 #include "display/Graphs.h"
+#include "display/ProgramString.h"
 #include "model/EnergyBalance.h"
 #include "model/Guards.h"
 #include "model/ModeEnergies.h"

@@ -14,7 +14,8 @@
 #include <cstdlib>
 
 #include "display/OptionsScreen.h"
-#include "model/DataScreen.h"
+#include "display/DataScreen.h"
+#include "display/ProgramString.h"
 #include "model/Guards.h"
 #include "model/ModelState.h"
 #include "model/Validation.h"

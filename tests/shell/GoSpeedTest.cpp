@@ -8,6 +8,7 @@
 
 #include "display/Animation.h"
 #include "display/OptionsScreen.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "shell/KeptSetup.h"
 #include "tests/shell/ProgramRun.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "display/GraphScreen.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "platform/Graphics.h"
 #include "output/Png.h"

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "display/OptionsScreen.h"
-#include "model/DataScreen.h"
+#include "display/DataScreen.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "model/Validation.h"
 #include "shell/CommandLine.h"
