@@ -3,7 +3,8 @@
 # and its frame rate (presents a second, counted by the preloaded
 # libpresent_counter.so when it was built next to the program):
 # - during Go, for plot types 2, 1, 3 and 4 and 30 and 50 masses, in the 1280 x 960
-#   window and in a 2560 x 1920 one (goals: at most 3 % and 5 %, 60 frames a second);
+#   window and in a 2560 x 1920 one, at real time and at x20 (goals: at most 3 %
+#   and 5 %, 60 frames a second at x20, where every picture shows a new state);
 # - while each kind of screen waits for input: the main menu, the options and
 #   data screens with their blinking cursor, the animation menu, the help
 #   screen and the coordinate read-out (goal: at most 1.5 %).
@@ -82,9 +83,10 @@ report() {
 }
 
 # Go from the introduction: New data, the options screen with the plot type,
-# the data screen with the number of masses, and the run starts.
+# the data screen with the number of masses, and the run starts, at real time
+# or sped up with the keypad's + (four presses: x20, every picture a new state).
 go_run() {
-  local size=$1 plot=$2 masses=$3 every=${4:-10}
+  local size=$1 plot=$2 masses=$3 faster=${4:-0}
   start_program
   if [ "$size" != 1280x960 ]; then
     xdotool windowmove --sync "$window" 0 0
@@ -93,19 +95,17 @@ go_run() {
   xdotool key n
   sleep 0.7
   xdotool type "$plot"
-  if [ "$every" != 10 ]; then
-    # The display interval is the fourth field after the plot type.
-    xdotool key Tab Tab Tab Tab
-    xdotool type "$every"
-    xdotool key Delete Delete Delete
-  fi
   xdotool key Return
   sleep 0.7
   xdotool type "$masses"
   xdotool key Return
   sleep 1.5
   local what="Go, $size, plot type $plot, N $masses"
-  [ "$every" = 10 ] || what="$what, every $every"
+  if [ "$faster" != 0 ]; then
+    for _ in $(seq "$faster"); do xdotool key KP_Add; done
+    sleep 0.5
+    what="$what, pace x20"
+  fi
   report "$what"
   stop_program
 }
@@ -146,8 +146,10 @@ if [ "$which" = all ] || [ "$which" = go ]; then
     for plot in 2 1 3 4; do
       for masses in 30 50; do
         go_run "$size" "$plot" "$masses"
-        # Displaying every step keeps the pulse on the string while measuring.
-        go_run "$size" "$plot" "$masses" 1
+        # At real time a step of 0.02 s stands for 1.2 pictures, and a picture
+        # that shows no new step is not presented again: x20 makes every
+        # picture a new one.
+        go_run "$size" "$plot" "$masses" 4
       done
     done
   done

@@ -1,14 +1,17 @@
-// The animation loop. Each displayed frame advances the model by displayEvery
-// steps, takes one trace sample and redraws the cartoon and the graphs.
+// The animation loop. Go shows a picture at the display's rate and each
+// picture the model after the whole steps due at the pace in use (GoPace.h);
+// the time graphs take a sample every displayEvery steps. Step draws one
+// picture of displayEvery steps (up to the next sample), as the batch
+// pictures are made.
 //
 // Go double-buffers on the two display pages: the static screen is copied once to
 // the other page through a strip buffer from the heap, then every frame is drawn on
 // the hidden page and shown by a flip. Step draws a single frame straight onto the
 // visible page 0. Go ends on Escape or on a click anywhere.
 //
-// While Go runs, + and - change the speed without a new run: they double or
-// halve the steps per frame (displayEvery, 1 to 999), and below one step a
-// frame hold each step for 2, 4 or 8 frames. The message line shows the speed.
+// While Go runs, + and - change the pace without a new run, and the live keys
+// (LiveKeys.h) change the drive, the damping and K of the moving string; the
+// message line shows the pace and the last change.
 //
 //   state                    active  visible  drawingOnPageZero
 //   idle                     0       0        true
@@ -18,9 +21,12 @@
 #include "display/Animation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "display/Cartoon.h"
+#include "display/GoPace.h"
 #include "display/GraphScreen.h"
+#include "display/LiveKeys.h"
 #include "display/Graphs.h"
 #include "display/OptionsScreen.h"
 #include "display/StabilityReport.h"
@@ -36,7 +42,10 @@
 
 bool drawingOnPageZero = true;
 HeapMark stripHeapMark = 0;
-int16_t framesPerStep = 1;
+
+// The message line while Go runs, drawn on both pages after a change.
+std::string goChange;
+int16_t goMessagePages = 0;
 
 namespace {
 
@@ -88,9 +97,11 @@ void FrameViewportOnBothPages(int16_t vNum) {
   }
 }
 
-// One frame: its steps, then its sample.
+// One frame of Step and of the batch pictures: the steps up to the next sample
+// (displayEvery of them after a sample), then the sample.
 void AdvanceModel() {
-  for (int i = 1; i <= displayEvery; ++i) AdvanceStep();
+  const int32_t steps = std::max<int32_t>(1, displayEvery - StepsSinceSample());
+  for (int32_t i = 1; i <= steps; ++i) AdvanceStep();
   RecordSample();
 }
 
@@ -108,6 +119,10 @@ bool Clicked() { return LeftButtonReleases() > 0; }
 // of both pages; Step, which the animation menu follows at once, on the note
 // line that the menu leaves standing.
 void DrawFrame(bool flip) {
+  if (flip && goMessagePages > 0) {
+    ShowMessage(GoMessage());
+    --goMessagePages;
+  }
   if (flip) {
     ReportUnstableMotion();
   } else {
@@ -119,13 +134,13 @@ void DrawFrame(bool flip) {
   if (flip) FlipPages();  // also clears the cartoon on the page drawn next
 }
 
-// After a change of the steps per frame: the time graphs' axes are drawn
-// again for the new frame interval on both pages, and their curves start a
-// new sweep from the left, so that no curve mixes two intervals.
-void RestartGoPages() {
+}  // namespace
+
+// The static screen drawn again under Go on both pages, the run and the time
+// graphs' samples as they are.
+void RedrawGoScreen() {
   HideMouse();
   EndAnimationPages();
-  StartNewSweep();
   DrawGraphScreen();
   ShowMessage(GoMessage());
   SetColor(frameColor);
@@ -133,33 +148,33 @@ void RestartGoPages() {
   ShowMouse();
 }
 
+namespace {
+
+// One picture of Go: the steps due at the pace, then the string as it stands.
+void GoPicture() {
+  if (goPace.picturePerSample) {
+    AdvanceModel();
+  } else {
+    MakeStepsDue(StepsDue());
+  }
+  if (AccountPace()) goMessagePages = 2;
+  DrawFrame(true);
+}
+
 }  // namespace
 
 std::string GoMessage() {
-  std::string speed;
-  if (framesPerStep > 1) {
-    speed = "1 step every " + std::to_string(framesPerStep) + " frames";
-  } else {
-    speed = std::to_string(displayEvery) + (displayEvery == 1 ? " step" : " steps") + " a frame";
-  }
-  return "Press <ESC> to stop animation; + or - for speed: " + speed;
+  const std::string pace = "pace " + PaceText();
+  if (!goChange.empty()) return pace + "; " + goChange;
+  return "Press <ESC> to stop animation; + or - for " + pace;
 }
 
-bool ChangeGoSpeed(char key) {
-  if (key != '+' && key != '-') return false;
-  const int16_t every = displayEvery;
-  if (key == '+' && framesPerStep > 1) {
-    framesPerStep = static_cast<int16_t>(framesPerStep / 2);
-  } else if (key == '+') {
-    displayEvery = std::max(displayEvery, std::min<int16_t>(static_cast<int16_t>(2 * displayEvery), maxStepsPerFrame));
-  } else if (displayEvery > 1) {
-    displayEvery = static_cast<int16_t>(std::max(displayEvery / 2, 1));
-  } else {
-    framesPerStep = std::min<int16_t>(static_cast<int16_t>(2 * framesPerStep), maxFramesPerStep);
-  }
-  if (displayEvery != every) ShowOptionInUse(displayEveryField);
-  return true;
+void ShowGoChange(const std::string& change) {
+  goChange = change;
+  goMessagePages = 2;
 }
+
+void ShowGoMessageAgain() { goMessagePages = 2; }
 
 void AnimationFrame(bool flip) {
   AdvanceModel();
@@ -173,28 +188,30 @@ void Animate(char startKey) {
   if (stepping) {
     FillViewport(cartoonViewport);
   } else {
-    if (displayEvery != 1) framesPerStep = 1;  // slow motion only below one step a frame
+    goChange = driveKind == handDrive ? "<ESC> stops; the pointer, Up and Down move the end" : "";
+    goMessagePages = 0;
     ShowMessage(GoMessage());
     SetColor(frameColor);
     PrepareAnimationPages(cartoonViewport);
     WatchForClicks();
+    StartPaceClock();
   }
   char key = startKey;
-  int16_t held = 0;  // frames shown since the last step, in slow motion
   do {
-    if (stepping || held == 0) {
-      AnimationFrame(!stepping);
+    if (stepping) {
+      AnimationFrame(false);
     } else {
-      DrawFrame(true);  // slow motion: the last step again, flipped as a new frame
+      GoPicture();
     }
-    held = static_cast<int16_t>((held + 1) % framesPerStep);
-    if (KeyPressed()) key = static_cast<char>(ReadKey());  // one character per frame
-    if (!stepping && ChangeGoSpeed(key)) {
-      RestartGoPages();
-      held = 0;
+    if (KeyPressed()) key = static_cast<char>(ReadKey());  // one key per frame
+    if (!stepping && key != stepKey && key != startKey) {
+      HandleGoKey(key);
       key = startKey;
     }
-    if (!stepping && Clicked()) key = stepKey;
+    // The clicks first: following the pointer reads the mouse, which would
+    // take a button's change before the count of releases saw it.
+    if (!stepping && Clicked() && !PointerIsTheHands()) key = stepKey;
+    if (!stepping) FollowPointer();
   } while (key != stepKey);
   if (stepping) return;  // the frame stays on the visible page 0
   HideMouse();

@@ -160,7 +160,7 @@ void BuildDataScreen() {
   templateLines[11] = "\"DATA FOR NUMERICAL SOLUTION: \"";
   templateLines[12] = "     \"Integration time step  dt = \" 0.02+ \"s\"";
   templateLines[13] = "\"DATA FOR DRIVE, SPRINGS AND DAMPING: \"";
-  templateLines[14] = "    \"drive =\" 1 \"(1 pulse, 2 oscillator)  frequency =\" 0.1++++ \"Hz  mode =\" 0+";
+  templateLines[14] = "    \"drive =\" 1 \"(1 pulse,2 sine,3 hand)  frequency =\" 0.1++++ \"Hz  mode =\" 0+";
   templateLines[15] = "    \"spring constant K =\" 1.2++ \"N/m   damping gamma =\" 0++++ \"1/s\"";
   templateLines[16] = std::string("\"    mode n: the n-th own frequency, 0 none     ") + physicsPageKey +
                       ": accept, show the numbers\"";
@@ -216,4 +216,25 @@ void AcceptShownStringData() {
     return;
   }
   StartStringRun(entries);
+}
+
+namespace {
+
+void ShowFieldValue(int16_t field, Real x) {
+  std::string& text = dataScreen.element[field].text;
+  std::string shown = FittingNumber(x, text.size());
+  if (shown.empty()) return;
+  shown.resize(text.size(), ' ');
+  text = shown;
+}
+
+}  // namespace
+
+void ShowDriveValuesInUse() {
+  if (dataScreen.element[0].line < dataFieldCount) return;  // not built
+  ShowFieldValue(amplitudeField, pulseAmplitude * 1000);
+  ShowFieldValue(frequencyField, driveFrequency);
+  ShowFieldValue(modeField, driveMode);
+  ShowFieldValue(springField, springConstant);
+  ShowFieldValue(dampingField, dampingRate);
 }

@@ -9,6 +9,8 @@
 //   (plot type 4, the energy balance, uses viewports 1 and 2 as time graphs)
 #include "display/GraphScreen.h"
 
+#include "display/GoPace.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -130,7 +132,7 @@ Real SweepStart() {
   const Real frameTime = FrameTime();
   const Real sweepTime = sampleCount * frameTime;
   if (!std::isfinite(sweepTime) || sweepTime == 0) return 0;
-  const Real start = simTime - (sampleIndex - 1) * frameTime;
+  const Real start = sampleTime - (sampleIndex - 1) * frameTime;
   if (!std::isfinite(start) || start <= 0) return 0;
   const Real sweeps = std::round(start / sweepTime);
   if (std::fabs(start - sweeps * sweepTime) <= 1e-6 * frameTime) return sweeps * sweepTime;
@@ -354,4 +356,5 @@ void ResetDisplayState() {
   drawingOnPageZero = true;
   stripHeapMark = 0;
   optionsScreen = InputScreen{};
+  goPace = GoPaceRecord{};
 }

@@ -185,6 +185,13 @@ void SetUpModeGraphs(Real energyRange) {
   labelledTop[0] = labelledTop[1] = NAN;
 }
 
+void FollowNewOwnFrequencies() {
+  const Real barsTop = scales[modeBarsScale].yMax;
+  const Real tick = barsTick;
+  SetUpModeGraphs(barsTop);
+  barsTick = tick;
+}
+
 void DrawModeGraphFrames() {
   DrawBarsFrame();
   DrawDispersion();

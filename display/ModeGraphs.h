@@ -8,6 +8,9 @@
 // The modes of the string and far end in use (solved only when they changed),
 // the bars' scale (starting at energyRange, microjoule) and the frequencies'.
 void SetUpModeGraphs(Real energyRange);
+// The frequency axis again for the own frequencies of a new K, the bars' range
+// kept.
+void FollowNewOwnFrequencies();
 // The static part: the bars' frame and the frequencies, drawn once.
 void DrawModeGraphFrames();
 // Every frame: the string projected on its modes and the bars drawn.

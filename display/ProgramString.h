@@ -3,7 +3,6 @@
 // batch runs' and the read-outs' run, and the names they use for its parts
 // and for the model's stages applied to it. The model's stages themselves
 // take their state as an argument and never see this one.
-#include "display/ProgramString.h"
 #include "model/Damping.h"
 #include "model/Derivation.h"
 #include "model/Drive.h"
@@ -24,6 +23,7 @@
 #include "model/StringPhysics.h"
 #include "model/Validation.h"
 #include "model/Verlet.h"
+#include "model/LiveChanges.h"
 
 inline StringState programString;
 
@@ -82,6 +82,9 @@ inline OwnModeTable& ownModes = programString.ownModes;
 inline ModeEnergyTable& modeEnergies = programString.modeEnergies;
 inline StringPhysicsRecord& stringPhysics = programString.stringPhysics;
 inline auto& balanceTraces = programString.balanceTraces;
+inline Real& driveOffTime = programString.driveOffTime;
+inline Real& sampleTime = programString.sampleTime;
+inline DriveRecord& drive = programString.drive;
 
 inline bool FarEndReflects() { return FarEndReflects(programString.farEnd); }
 inline bool Damped() { return Damped(programString); }
@@ -145,3 +148,18 @@ inline StringDataVerdict CheckStringData(Real massEntry, Real leftMassEntry, Rea
 inline std::string DriveFrequencyNote() { return DriveFrequencyNote(programString); }
 inline void VerletStep() { VerletStep(programString); }
 inline void ForgetStoredForces() { ForgetStoredForces(programString); }
+inline void AdvanceDrive() { AdvanceDrive(programString); }
+inline void ChangeDriveFrequency(Real f, int16_t mode) { ChangeDriveFrequency(programString, f, mode); }
+inline void ChangeDriveAmplitude(Real a) { ChangeDriveAmplitude(programString, a); }
+inline void SwitchDriveOff(Real at) { SwitchDriveOff(programString, at); }
+inline void SwitchDriveOn() { SwitchDriveOn(programString); }
+inline bool DriveSwitchedOff() { return DriveSwitchedOff(programString); }
+inline void SetHandTarget(Real y) { SetHandTarget(programString, y); }
+inline Real HandSpeedLimit() { return HandSpeedLimit(programString); }
+inline std::string ChangeSpringConstant(Real k) { return ChangeSpringConstant(programString, k); }
+inline std::string ChangeDamping(Real gamma) { return ChangeDamping(programString, gamma); }
+inline int32_t StepsSinceSample() { return StepsSinceSample(programString); }
+inline std::string StepRefusal(Real k, Real gamma) { return StepRefusal(programString, k, gamma); }
+inline std::string SpringRefusal(Real k) { return SpringRefusal(programString, k); }
+inline std::string DampingRefusal(Real gamma) { return DampingRefusal(programString, gamma); }
+inline std::string FrequencyRefusal(Real f) { return FrequencyRefusal(programString, f); }

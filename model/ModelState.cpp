@@ -18,6 +18,7 @@ void SetDefaults(StringState& s) {
   s.driveKind = pulseDrive;
   s.driveFrequency = 0.1;
   s.driveMode = 0;
+  s.driveOffTime = 0;
   s.springConstant = defaultSpringConstant;
   s.dampingRate = 0;
   s.solutionMethod = 1;

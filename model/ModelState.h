@@ -21,7 +21,8 @@ using ModeArray = Real[maxModes + 1];        // entries 1..count, entry 0 unused
 
 // The drive of point 1: 1 the Gaussian pulse, 2 the oscillator y1 = A sin(2 pi f t)
 // from t = 0 for the whole run.
-constexpr int16_t pulseDrive = 1, oscillatorDrive = 2;
+// 3 the hand: while Go runs the driven end follows a pointer.
+constexpr int16_t pulseDrive = 1, oscillatorDrive = 2, handDrive = 3;
 // The step: 1 midpoint ("Euler"), 2 velocity Verlet.
 constexpr int16_t midpointMethod = 1, verletMethod = 2;
 // The far end, point N+1: 1 absorbing (point N's state one crossing time late,
@@ -97,6 +98,36 @@ struct StabilityWatchRecord {
   bool unstable = false;
 };
 
+// How a drive stands: running, stopping (an oscillator goes on to its next
+// pass through 0 and rests there) or held at rest.
+constexpr int16_t driveRunning = 0, driveStopping = 1, driveHeld = 2;
+
+// What the drive needs besides the setup's values to place the driven end at
+// any time of the run. The oscillator's place is A(t) sin(phi(t)) with the
+// phase accumulated over every frequency it ran at:
+//   phi(t) = phaseStart + 2 pi f (t - phaseTime),
+// so a new f changes the phase's rate, never the phase. A new amplitude is
+// reached over a ramp, A(t) going linearly from rampFrom to pulseAmplitude.
+struct DriveRecord {
+  Real phaseStart = 0;    // rad, the oscillator's phase at phaseTime
+  Real phaseTime = 0;     // s
+  Real rampFrom = 0;      // m, the amplitude the ramp starts from
+  Real rampStart = 0;     // s
+  Real rampLength = 0;    // s; 0 when no ramp is under way
+  Real pulseStart = 0;    // s, when the pulse's bell began (later once restarted)
+  bool pulseRestarted = false;  // a restarted bell rises from restartPlace
+  Real restartPlace = 0;  // m
+  int16_t state = driveRunning;
+  Real stopPhase = 0;     // rad, the pass through 0 a stopping oscillator rests at
+  Real heldPlace = 0;     // m, where a held end rests
+  bool scheduledOffDone = false;  // driveOffTime has been reached this run
+  // The hand: the place it points at, and the driven end's places at the
+  // start and the end of the step under way (the end moves linearly between).
+  Real handTarget = 0;    // m
+  Real handFrom = 0, handTo = 0;  // m
+  Real handStepEnd = 0;   // s
+};
+
 // The velocity-Verlet step's memory (Verlet.h): the spring pulls T_j
 // (j = 1..N) at the end of the last step, which are the forces at the start
 // of the next one: one force evaluation a step. pullsForCount is the N they
@@ -149,6 +180,11 @@ struct StringState {
   Real pulseAmplitude = 0;  // m, the drive's amplitude A (pulse and oscillator)
   Real pulseDuration = 0;   // s, the pulse's tau
   bool pulseEnded = false;
+  // The simulated time at which the drive switches off by itself (s); 0 or
+  // below: never.
+  Real driveOffTime = 0;
+  // The drive's changes during the run (Drive.h).
+  DriveRecord drive;
 
   // The far end and the ring of point N's past states that an absorbing end
   // replays one crossing time late.
@@ -166,6 +202,7 @@ struct StringState {
   // rounding of a sum (after 5000 steps of 0.02 s it is 100, not 99.99999999999859).
   int64_t stepCount = 0;
   Real simTime = 0;
+  Real sampleTime = 0;  // s, the time of the last trace sample
 
   // The traces of the two followed points and of the energy balance (in
   // microjoules), sampled together.

@@ -48,6 +48,12 @@ void RecordSample(StringState& s) {
   SampleInto(s, s.trace1, s.atomIndex1, s.curveType1);
   SampleInto(s, s.trace2, s.atomIndex2, s.curveType2);
   SampleEnergyBalance(s, s.sampleIndex);
+  s.sampleTime = s.simTime;
+}
+
+int32_t StepsSinceSample(StringState& s) {
+  if (!(s.dt > 0)) return 0;
+  return static_cast<int32_t>(std::lround((s.simTime - s.sampleTime) / s.dt));
 }
 
 // The next sample starts a new sweep at entry 2, as after the 201st; the

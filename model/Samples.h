@@ -5,6 +5,8 @@
 #include "platform/Types.h"
 
 void RecordSample(StringState& s);
+// The steps made since the last sample, by the times of the two.
+int32_t StepsSinceSample(StringState& s);
 // Makes the next sample begin a new sweep at the left (after a change of the
 // interval between samples); the last sample stays as the sweep's first point.
 void StartNewSweep(StringState& s);

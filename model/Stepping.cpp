@@ -1,5 +1,6 @@
 #include "model/Stepping.h"
 
+#include "model/Drive.h"
 #include "model/EnergyBalance.h"
 #include "model/FarEnds.h"
 #include "model/Stability.h"
@@ -18,5 +19,6 @@ void Step(StringState& s) {
 void AdvanceStep(StringState& s) {
   ++s.stepCount;
   s.simTime = static_cast<Real>(s.stepCount) * s.dt;
+  AdvanceDrive(s);
   Step(s);
 }

@@ -1,5 +1,6 @@
 #include "model/Validation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <cstdio>
@@ -152,8 +153,8 @@ StringDataVerdict CheckStringFields(const DataEntryValues& e) {
 // and there are none with an absorbing far end.
 StringDataVerdict CheckDriveFields(StringState& s, const DataEntryValues& e) {
   Real kind = e[driveKindField];
-  if (kind != pulseDrive && kind != oscillatorDrive)
-    return Refuse(driveKindField, "Drive must be 1 or 2");
+  if (kind != pulseDrive && kind != oscillatorDrive && kind != handDrive)
+    return Refuse(driveKindField, "Drive must be 1, 2 or 3");
   Real mode = e[modeField];
   Real f = e[frequencyField];
   if (kind == oscillatorDrive && mode == 0 && (!std::isfinite(f) || !(f > 0)))
@@ -263,5 +264,41 @@ std::string DriveFrequencyNote(StringState& s) {
     return "The string carries up to " + ShortNumber(leftTop) + " Hz: the wave will not travel";
   if (s.driveFrequency > rightTop)
     return "Right half carries up to " + ShortNumber(rightTop) + " Hz: the wave will not travel past the middle";
+  return "";
+}
+
+// Velocity Verlet is stable up to omega dt = 2. The midpoint step feeds every
+// mode a share of about (omega dt)^4 / 4 of its energy a step; below 0.3 that
+// stays below a part in a thousand.
+constexpr Real verletStepBound = 2, midpointStepBound = 0.3;
+
+std::string SpringRefusal(StringState& s, Real k) {
+  if (!(k > 0) || !std::isfinite(k)) return "Spring constant K must be above 0 N/m";
+  const int16_t n = ActiveMassCount(s);
+  const Real lightest = std::min(s.masses[2], s.masses[n]);
+  const Real stepBound = s.solutionMethod == verletMethod ? verletStepBound : midpointStepBound;
+  if (lightest > 0 && 2 * std::sqrt(k / lightest) * s.dt >= stepBound)
+    return "The time step cannot follow K = " + ShortNumber(k) + " N/m";
+  if (Absorbing(s.farEnd) && s.dt > 0 && !LagFits(CrossingTime(n, s.rightMass, k), s.dt))
+    return "An absorbing end cannot take K = " + ShortNumber(k) + " N/m at this time step";
+  return "";
+}
+
+std::string DampingRefusal(StringState& s, Real gamma) {
+  if (!(gamma >= 0) || !std::isfinite(gamma)) return "Damping gamma must be 0 or above";
+  if (s.solutionMethod == midpointMethod && gamma * s.dt > 1)
+    return "The time step cannot follow a damping of " + ShortNumber(gamma) + " 1/s";
+  return "";
+}
+
+std::string StepRefusal(StringState& s, Real k, Real gamma) {
+  const std::string spring = SpringRefusal(s, k);
+  return spring.empty() ? DampingRefusal(s, gamma) : spring;
+}
+
+std::string FrequencyRefusal(StringState& s, Real f) {
+  if (!(f > 0) || !std::isfinite(f)) return "The frequency must be above 0 Hz";
+  const Real top = std::sqrt(s.springConstant / s.masses[1]) / std::numbers::pi;
+  if (f > top) return "The string carries up to " + ShortNumber(top) + " Hz";
   return "";
 }

@@ -73,3 +73,18 @@ StringDataVerdict CheckStringData(StringState& s, Real massEntry, Real leftMassE
 // frequency sqrt(K / m) / pi no wave travels from the driven end; above the
 // right half's alone it stops at the middle.
 std::string DriveFrequencyNote(StringState& s);
+
+// Whether the method in use can step a string of spring constant k (N/m) and
+// damping gamma (1/s) at the time step dt: "" when it can, else the refusal.
+// The fastest mode of a chain of masses m on springs k has the angular
+// frequency 2 sqrt(k / m); velocity Verlet needs omega_max dt below 2, the
+// midpoint step (which feeds the fastest modes a little every step) below
+// 0.3. The midpoint step takes the damping explicitly and needs gamma dt at
+// most 1. An absorbing far end also needs the crossing time to fit its ring.
+std::string StepRefusal(StringState& s, Real k, Real gamma);
+// Its two halves: K alone, the damping alone.
+std::string SpringRefusal(StringState& s, Real k);
+std::string DampingRefusal(StringState& s, Real gamma);
+// Whether the oscillator at f (Hz) travels along the string in use (the left
+// half carries up to sqrt(K / m) / pi): "" when it does, else the refusal.
+std::string FrequencyRefusal(StringState& s, Real f);

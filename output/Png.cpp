@@ -1,164 +1,35 @@
 // PNG files of the page's pictures (see Png.h).
 //
-//   Bits      deflate's bit order: values from the low bit up, Huffman codes
-//             from their high bit
-//   Deflate   repeats (LZ77) over a 32 KiB window, written in the fixed codes
+//   Deflate   the image data as a zlib stream, by stb's compressor
 //   PNG       the chunks, each with its CRC-32
 #include "output/Png.h"
 
-#include <algorithm>
 #include <array>
+
+// Only the compressor of stb's image writer is used: no file access of its
+// own, and its functions kept to this file.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#define STBI_WRITE_NO_STDIO
+#include <stb_image_write.h>
 
 #include "platform/Graphics.h"
 #include "platform/Palette.h"
 
-// ---- Bits ----
-
-namespace {
-
-struct BitWriter {
-  std::vector<uint8_t>& out;
-  uint64_t bits = 0;
-  int count = 0;
-
-  void Put(uint32_t value, int length) {
-    bits |= static_cast<uint64_t>(value) << count;
-    count += length;
-    while (count >= 8) {
-      out.push_back(static_cast<uint8_t>(bits));
-      bits >>= 8;
-      count -= 8;
-    }
-  }
-  // A Huffman code goes out from its first (highest) bit.
-  void PutCode(uint32_t code, int length) {
-    uint32_t reversed = 0;
-    for (int i = 0; i < length; ++i, code >>= 1) reversed = reversed << 1 | (code & 1);
-    Put(reversed, length);
-  }
-  void Flush() {
-    if (count > 0) out.push_back(static_cast<uint8_t>(bits));
-    bits = 0;
-    count = 0;
-  }
-};
-
 // ---- Deflate ----
 
-// The fixed literal/length codes: 0-143 in 8 bits from 0x30, 144-255 in 9 bits
-// from 0x190, 256-279 in 7 bits from 0, 280-287 in 8 bits from 0xC0.
-void PutSymbol(BitWriter& w, int symbol) {
-  if (symbol < 144) {
-    w.PutCode(0x30 + symbol, 8);
-  } else if (symbol < 256) {
-    w.PutCode(0x190 + symbol - 144, 9);
-  } else if (symbol < 280) {
-    w.PutCode(symbol - 256, 7);
-  } else {
-    w.PutCode(0xC0 + symbol - 280, 8);
-  }
-}
-
-constexpr uint16_t lengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                     31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-constexpr uint8_t lengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr uint16_t distanceBase[30] = {1,    2,    3,    4,    5,    7,     9,     13,    17,  25,
-                                       33,   49,   65,   97,   129,  193,   257,   385,   513, 769,
-                                       1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr uint8_t distanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
-                                       6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
-
-// A repeat of length bytes (3 to 258) from distance bytes back (1 to 32768):
-// the length's code and extra bits, the distance's 5-bit code and extra bits.
-void PutRepeat(BitWriter& w, int length, int distance) {
-  int l = 28;
-  while (lengthBase[l] > length) --l;
-  PutSymbol(w, 257 + l);
-  w.Put(static_cast<uint32_t>(length - lengthBase[l]), lengthExtra[l]);
-  int d = 29;
-  while (distanceBase[d] > distance) --d;
-  w.PutCode(static_cast<uint32_t>(d), 5);
-  w.Put(static_cast<uint32_t>(distance - distanceBase[d]), distanceExtra[d]);
-}
-
-constexpr int windowSize = 32768;
-constexpr int shortestRepeat = 3, longestRepeat = 258;
-constexpr int hashBits = 15;
-constexpr int chainLimit = 48;  // earlier places tried for a longer repeat
-
-// The places seen so far, by a hash of their first three bytes: the latest
-// in head, each one's predecessor of the same hash in previous.
-struct RepeatFinder {
-  const std::vector<uint8_t>& data;
-  std::vector<int32_t> head = std::vector<int32_t>(size_t{1} << hashBits, -1);
-  std::vector<int32_t> previous = std::vector<int32_t>(windowSize, -1);
-
-  uint32_t Hash(size_t at) const {
-    return (uint32_t{data[at]} << 10 ^ uint32_t{data[at + 1]} << 5 ^ data[at + 2]) & ((1u << hashBits) - 1);
-  }
-  void Note(size_t at) {
-    if (at + shortestRepeat > data.size()) return;
-    const uint32_t h = Hash(at);
-    previous[at % windowSize] = head[h];
-    head[h] = static_cast<int32_t>(at);
-  }
-  // The longest repeat of the bytes at at within the window (length 0: none).
-  void Longest(size_t at, int& length, int& distance) const {
-    length = 0;
-    if (at + shortestRepeat > data.size()) return;
-    const int most = static_cast<int>(std::min<size_t>(longestRepeat, data.size() - at));
-    int32_t candidate = head[Hash(at)];
-    for (int tries = 0; candidate >= 0 && at - candidate <= windowSize && tries < chainLimit; ++tries) {
-      int n = 0;
-      while (n < most && data[candidate + n] == data[at + n]) ++n;
-      if (n > length) {
-        length = n;
-        distance = static_cast<int>(at - candidate);
-        if (n == most) break;
-      }
-      candidate = previous[candidate % windowSize];
-    }
-  }
-};
-
-uint32_t Adler32(const std::vector<uint8_t>& data) {
-  uint32_t a = 1, b = 0;
-  for (size_t i = 0; i < data.size();) {
-    // 5552 bytes keep the sums below 2^32 before they are reduced.
-    const size_t end = std::min(data.size(), i + 5552);
-    for (; i < end; ++i) {
-      a += data[i];
-      b += a;
-    }
-    a %= 65521;
-    b %= 65521;
-  }
-  return b << 16 | a;
-}
-
-}  // namespace
-
 std::vector<uint8_t> Deflated(const std::vector<uint8_t>& data) {
-  std::vector<uint8_t> out{0x78, 0x01};  // deflate, a 32 KiB window, the check bits
-  BitWriter w{out};
-  w.Put(1, 1);  // the last block
-  w.Put(1, 2);  // of the fixed codes
-  RepeatFinder finder{data};
-  for (size_t at = 0; at < data.size();) {
-    int length = 0, distance = 0;
-    finder.Longest(at, length, distance);
-    if (length < shortestRepeat) {
-      PutSymbol(w, data[at]);
-      finder.Note(at++);
-      continue;
-    }
-    PutRepeat(w, length, distance);
-    for (const size_t end = at + static_cast<size_t>(length); at < end;) finder.Note(at++);
-  }
-  PutSymbol(w, 256);  // the block's end
-  w.Flush();
-  const uint32_t adler = Adler32(data);
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(adler >> shift));
+  // Nothing to pack: one empty final block of the fixed codes, and the
+  // Adler-32 of no data, 1 (stb leaves that block unfinished).
+  if (data.empty()) return {0x78, 0x01, 0x03, 0x00, 0x00, 0x00, 0x00, 0x01};
+  int length = 0;
+  // stb's compressor takes its input as writable but only reads it; its
+  // quality is the length of the hash chains it tries (8, as its PNGs use).
+  unsigned char* packed =
+      stbi_zlib_compress(const_cast<unsigned char*>(data.data()), static_cast<int>(data.size()), &length, 8);
+  if (packed == nullptr) return {};
+  std::vector<uint8_t> out(packed, packed + length);
+  STBIW_FREE(packed);
   return out;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The one PNG writer of the program, the same on the desktop, in the browser
 // and in the tests: a 4-bit palette image in the page's 16 colours, its image
-// data compressed by a deflate of its own (no library needed).
+// data compressed by stb's zlib compressor (header-only, so the browser's
+// build has it too).
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -16,6 +17,6 @@ bool WritePalettePng(FILE* stream, int width, int height, const std::vector<uint
 // tests' pictures of a screen); false when the file could not be written.
 bool WritePagePng(int page, const std::string& path);
 
-// A zlib stream of data: one deflate block of fixed Huffman codes over the
-// repeats found in the last 32 KiB, then the Adler-32 of the data.
+// A zlib stream of data (deflate with its repeats and Huffman codes, then the
+// Adler-32 of the data); empty when memory ran out.
 std::vector<uint8_t> Deflated(const std::vector<uint8_t>& data);

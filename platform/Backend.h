@@ -37,6 +37,8 @@ struct PlatformBackend {
   // serve now, and its answer to one.
   void (*offerPageRequest)(PageRequest request, bool offered);
   void (*answerPageRequest)(PageRequest request, std::string_view text);
+  // The backend's steady clock, microseconds from an arbitrary start.
+  int64_t (*clockMicros)();
 };
 
 // Makes the given table the running backend (it must outlive the program).

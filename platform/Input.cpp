@@ -129,6 +129,11 @@ bool QueueExtendedKey(unsigned char scan) {
 
 bool KeyQueueEmpty() { return keys.count == 0; }
 
+void PointerPlace(int& x, int& y) {
+  x = mouse.x;
+  y = mouse.y;
+}
+
 void SetMousePosition(int x, int y) {
   mouse.x = ClampToRange(x, 0, screenWidth - 1);
   mouse.y = ClampToRange(y, 0, screenHeight - 1);

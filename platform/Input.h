@@ -20,6 +20,10 @@ struct Registers {
 // Function 6 (BX the button, 0 left) takes every held transition and gives in BX how
 // many were releases of that button, in CX, DX where the last one happened.
 void Intr(uint8_t intNo, Registers& regs);
+// Where the pointer stands now (640 x 350 pixels), without taking a button's
+// transition from the driver: for a picture that follows the pointer while
+// the driver's reads still count the clicks.
+void PointerPlace(int& x, int& y);
 
 // Yield of a poll that finds nothing pending, in microseconds (window backend only).
 extern int idleYieldMicros;

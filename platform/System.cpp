@@ -17,13 +17,14 @@ bool NoMouse() { return false; }
 void NoWords(AnnounceKind, std::string_view, std::string_view) {}
 void NoPageOffer(PageRequest, bool) {}
 void NoPageAnswer(PageRequest, std::string_view) {}
+int64_t NoClock() { return 0; }
 
 // Until a backend is chosen: drawing goes to the framebuffer only, keys come
 // from standard input, text goes to standard output, time does not pass.
 const PlatformBackend terminalBackend = {
     OpenNoDisplay, Nothing, Nothing, PollStdinKeys, Nothing, NoMouse, NothingBool,
     NothingInt, Nothing, NothingInt, LocalDate, StdoutConsoleWrite, StdoutConsoleControl, NoWords,
-    NoPageOffer, NoPageAnswer,
+    NoPageOffer, NoPageAnswer, NoClock,
 };
 
 const PlatformBackend* running = &terminalBackend;
@@ -53,6 +54,8 @@ void ResetPlatformState() {
 void Sound(int hz) { running->startTone(hz); }
 void NoSound() { running->stopTone(); }
 void Delay(int ms) { BackendDelay(ms < 0 ? 0 : ms); }
+
+int64_t ClockMicros() { return Backend().clockMicros(); }
 
 void GetDate(uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& dayOfWeek) {
   running->getDate(year, month, day);

@@ -7,6 +7,10 @@ void Sound(int hz);
 void Delay(int ms);
 void NoSound();
 
+// The steady clock of the machine, microseconds from an arbitrary start: what
+// Go's pace is measured on.
+int64_t ClockMicros();
+
 void GetDate(uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& dayOfWeek);
 
 // A fixed heap whose size a test can set (SetHeapSize); Mark/Release free

@@ -7,7 +7,8 @@
 # desktop's are the window's share of one core under Xvfb from
 # bench/program_cpu.sh, measured first in the same run, or read from the report
 # given (scripts/run-benchmarks.sh passes the one it has just made).
-# Goals: Go within 5 %, any waiting screen within 2 %.
+# Goals: Go within 5 %, any waiting screen within 2 %; Go at 50 masses with the
+# CPU throttled 6 times (a slow school laptop) at 60 pictures a second.
 # Run after `make web` and `make release`; not a test: a shared machine's figures
 # move from run to run.
 # Usage: scripts/measure-web-cost.sh [DESKTOP_REPORT]   (WEB_COST_SECONDS=10 WEB_COST_RUNS=3)

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(emscripten chromium zlib1g-dev libeigen3-dev libpng-dev libsdl2-dev libgif-dev console-setup-linux
+packages=(emscripten chromium zlib1g-dev libeigen3-dev libstb-dev libpng-dev libsdl2-dev libgif-dev console-setup-linux
   build-essential cmake)
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)

@@ -12,6 +12,7 @@ run_packages=(
   build-essential cmake pkg-config  # compiler, build system
   libsdl2-dev                       # the window, keyboard, mouse and sound
   libpng-dev zlib1g-dev             # the icons painted at build time, the tests reading PNGs; the font
+  libstb-dev                        # the PNG writer's zlib compressor (header-only)
   libgif-dev                        # the animated GIFs the batch outputs write
   console-setup-linux               # the 8 x 8 console font the program's font is made from
   libeigen3-dev                     # the string's own frequencies (header-only)

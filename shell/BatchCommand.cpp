@@ -190,5 +190,9 @@ int RunBatchCommand() {
     return usageErrorCode;
   }
   if (batchCommand.modes) return WriteOwnFrequencies(stdout, stderr);
+  if (driveKind == handDrive) {
+    std::fprintf(stderr, "ventaris: drive=hand follows a pointer while Go runs; a batch run has none\n");
+    return usageErrorCode;
+  }
   return RunBatch(batchCommand.request);
 }

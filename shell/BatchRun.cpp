@@ -24,6 +24,7 @@
 #include "display/GraphScreen.h"
 #include "display/Graphs.h"
 #include "display/ProgramString.h"
+#include "model/Drive.h"
 #include "model/EnergyBalance.h"
 #include "model/Guards.h"
 #include "model/ModeEnergies.h"

@@ -1,6 +1,7 @@
 // The lessons: a table of setups with what to watch, and the screen that lists
-// them, the chosen lesson's row (the number in the field, moved with Up and
-// Down) showing its setup text. A new lesson is one more row of the table.
+// them on two pages, the chosen lesson's row (the number in the field, moved
+// with Up and Down) showing its setup text. A new lesson is one more row of
+// the table.
 #include "shell/Lessons.h"
 
 #include <algorithm>
@@ -33,7 +34,10 @@
 // 17 s and 4 s against 8 s. Driven at its second own frequency with damping
 // 0.01 / s, the string's free swing from the start dies away as exp(-0.01 t)
 // while the driven one grows: mode 2 holds 95 % of the sum by 100 s and 99 %
-// by 400 s, and keeps it.
+// by 400 s, and keeps it. The ring-down stops the standing wave's drive at
+// 300 s, when its loops have grown; with damping 0.01 / s their energy then
+// falls to 1/e in 100 s. Driven at 0.1 Hz the template string with a fixed
+// end is between its second and third own frequencies.
 const Lesson lessons[] = {
     {"Fixed end", "the pulse comes back upside down", "end=fixed"},
     {"Free end", "it comes back upright; the end swings twice as high", "end=free"},
@@ -60,28 +64,33 @@ const Lesson lessons[] = {
      "end=fixed plot=modes method=verlet"},
     {"Where the energy goes", "the work goes into damping and out at the far end",
      "drive=sine freq=0.2 damp=0.01 plot=balance method=verlet"},
+    {"Ring-down", "the drive stops at 300 s; the three loops ring on and fade",
+     "end=fixed drive=sine mode=3 damp=0.01 off=300 m1=5 m2=10 every=20 method=verlet"},
+    {"Find the resonance", "off resonance: ] and [ tune to the next own frequency",
+     "end=fixed drive=sine freq=0.1 damp=0.01 m1=5 m2=15 every=20 method=verlet"},
+    {"Your own pulse", "the pointer over the string (or Up, Down) moves the end",
+     "end=fixed drive=hand plot=energy method=verlet"},
 };
-const int16_t lessonCount = static_cast<int16_t>(sizeof lessons / sizeof lessons[0]);
+const int16_t lessonCount = lessonCountInTable;
+static_assert(sizeof lessons / sizeof lessons[0] == lessonCountInTable, "lessonCountInTable counts the table");
 
-InputScreen lessonsScreen;
+InputScreen lessonsScreens[lessonPageCount];
 
 namespace {
 
-// Below the top strip a screen holds 16 rows: the title, a blank row, a line
-// on what the lessons are, the list, a blank row and the prompt. A longer list
-// takes the rows it needs in this order: the blank row before the prompt, the
-// one under the title, the line on the lessons, and last the prompt's own row
-// (the prompt then stands on the title's).
+// Below the top strip a screen holds 16 rows: the title with the prompt, the
+// lessons of the page, and a line that names the other page (Page Down, Page
+// Up). The first page holds 14 lessons, the second the rest.
 constexpr int16_t screenRows = 16;
-constexpr bool blankBeforePrompt = lessonCount + 5 <= screenRows;
-constexpr bool blankUnderTitle = lessonCount + 4 <= screenRows;
-constexpr bool aboutLine = lessonCount + 3 <= screenRows;
-constexpr bool promptRow = lessonCount + 2 <= screenRows;
-constexpr int16_t headerLines = 1 + (blankUnderTitle ? 1 : 0) + (aboutLine ? 1 : 0);
-constexpr int16_t promptLines = (promptRow ? 1 : 0) + (blankBeforePrompt ? 1 : 0);
-constexpr int16_t lessonsLineCount = headerLines + lessonCount + promptLines;
-static_assert(lessonsLineCount <= screenRows, "the lessons' list fits one screen below the top strip");
+constexpr int16_t lessonsPerPage = screenRows - 2;
+static_assert(lessonCountInTable <= lessonPageCount * lessonsPerPage, "the lessons fit their pages");
 constexpr int16_t numberField = 1;
+
+int16_t FirstOnPage(int16_t page) { return static_cast<int16_t>(page * lessonsPerPage + 1); }
+int16_t LastOnPage(int16_t page) {
+  return static_cast<int16_t>(std::min<int>((page + 1) * lessonsPerPage, lessonCountInTable));
+}
+int16_t PageOf(int16_t number) { return static_cast<int16_t>((number - 1) / lessonsPerPage); }
 
 // "N. name" in a column of 20 characters (a longer name and two spaces), then
 // what to watch: a label of at most 78 characters, the width of the screen.
@@ -105,11 +114,13 @@ std::string LessonSetupText(int16_t number) {
   return line.append(". ").append(lessons[number - 1].setup);
 }
 
-// The label of lesson k's row, or nullptr.
+// The label of lesson k's row on its page (the title's row is line 1), or nullptr.
 ScreenElement* LessonRow(int16_t number) {
-  for (int16_t e = 1; e <= lessonsScreen.element[0].line; ++e) {
-    ScreenElement& element = lessonsScreen.element[e];
-    if (element.kind == Label && element.line == headerLines + number) return &element;
+  InputScreen& screen = lessonsScreens[PageOf(number)];
+  const int16_t line = static_cast<int16_t>(1 + number - FirstOnPage(PageOf(number)) + 1);
+  for (int16_t e = 1; e <= screen.element[0].line; ++e) {
+    ScreenElement& element = screen.element[e];
+    if (element.kind == Label && element.line == line) return &element;
   }
   return nullptr;
 }
@@ -118,36 +129,40 @@ ScreenElement* LessonRow(int16_t number) {
 void ShowLessonSetup(int16_t chosen) {
   for (int16_t i = 1; i <= lessonCount; ++i) {
     ScreenElement* row = LessonRow(i);
-    if (row == nullptr) continue;
-    row->text = i == chosen ? LessonSetupText(i) : LessonText(i);
+    if (row != nullptr) row->text = i == chosen ? LessonSetupText(i) : LessonText(i);
   }
 }
 
-// The lesson number in the field, if it is one, else `otherwise`.
-int16_t FieldLesson(int16_t otherwise) {
+// The lesson number in a page's field, if it is one, else `otherwise`.
+int16_t FieldLesson(const InputScreen& page, int16_t otherwise) {
   Real typed = 0;
   int16_t bad = 0;
-  Val(lessonsScreen.element[numberField].text, typed, bad);
+  Val(page.element[numberField].text, typed, bad);
   const int32_t number = RoundHalfEven(typed);
   return bad == 0 && number >= 1 && number <= lessonCount ? static_cast<int16_t>(number) : otherwise;
 }
 
-// Up and Down move the choice through the list (the field follows): the
-// chosen lesson's row shows its setup.
-int16_t MoveChoice(int16_t shown, const std::string& key) {
-  const int16_t from = FieldLesson(shown);
-  const int16_t to = static_cast<int16_t>(std::clamp(from + (key == "Up" ? -1 : 1), 1, int(lessonCount)));
-  std::string& field = lessonsScreen.element[numberField].text;
+// A lesson's number in the field of its page.
+void PutInField(int16_t number) {
+  std::string& field = lessonsScreens[PageOf(number)].element[numberField].text;
   const size_t width = field.size();
-  field = NumToStr(to, 1, 0);
-  field.resize(width, ' ');
+  field = NumToStr(number, 1, 0);
+  field.resize(std::max(width, field.size()), ' ');
+}
+
+// Up and Down move the choice through the list, from one page to the other at
+// their edges; the field follows.
+int16_t MoveChoice(int16_t page, int16_t shown, const std::string& key) {
+  const int16_t from = FieldLesson(lessonsScreens[page], shown);
+  const int16_t to = static_cast<int16_t>(std::clamp(from + (key == "Up" ? -1 : 1), 1, int(lessonCount)));
+  PutInField(to);
   return to;
 }
 
 // The number typed, or 0 with the message shown and a beep.
-int16_t ChosenLesson() {
+int16_t ChosenLesson(const InputScreen& page) {
   bool ok = false;
-  const Real typed = ReadNumberChecked(lessonsScreen, numberField, ok);
+  const Real typed = ReadNumberChecked(page, numberField, ok);
   if (!ok) return 0;
   const int32_t number = RoundHalfEven(typed);
   if (number >= 1 && number <= lessonCount) return static_cast<int16_t>(number);
@@ -161,37 +176,70 @@ int16_t ChosenLesson() {
 void BuildLessonsScreen() {
   const std::string title = "\"VENTARIS:          LESSONS\"";
   const std::string prompt = "    \"Enter the number of the lesson you want\" 1+";
-  templateLines[1] = promptRow ? title : title + prompt;
-  if (blankUnderTitle) templateLines[2] = "";
-  if (aboutLine) templateLines[headerLines] = "\"Each lesson is a ready setup; the line says what to watch while it runs.\"";
-  for (int16_t i = 1; i <= lessonCount; ++i) templateLines[headerLines + i] = LessonLine(i);
-  if (blankBeforePrompt) templateLines[headerLines + lessonCount + 1] = "";
-  if (promptRow) templateLines[lessonsLineCount] = prompt;
-  ParseInputScreen(lessonsScreen, lessonsLineCount);
+  for (int16_t page = 0; page < lessonPageCount; ++page) {
+    int16_t line = 1;
+    templateLines[line] = title + prompt;
+    for (int16_t i = FirstOnPage(page); i <= LastOnPage(page); ++i) templateLines[++line] = LessonLine(i);
+    const int16_t other = page == 0 ? 1 : 0;
+    const std::string key = page == 0 ? "PgDn" : "PgUp";
+    templateLines[++line] = "\"" + key + ": lessons " + NumToStr(FirstOnPage(other), 1, 0) + " to " +
+                            NumToStr(LastOnPage(other), 1, 0) + "\"";
+    ParseInputScreen(lessonsScreens[page], line);
+    lessonsScreens[page].upDownLeave = true;
+  }
 }
 
-bool RunLessonsScreen() {
+namespace {
+
+// A page of the list with the chosen lesson's row showing its setup.
+void ShowLessonsPage(int16_t page, int16_t shown) {
   ClearScreen();
   DefineInputPort(0.0, 1.0, 0.0, 0.92);  // below the top strip
   ShowMessage("Press <ENTER> to run the lesson, <ESC> to leave");
   DrawDateBox();
-  lessonsScreen.upDownLeave = true;
-  int16_t shown = FieldLesson(1);
   ShowLessonSetup(shown);
-  RunInputScreen(lessonsScreen);
+  RunInputScreen(lessonsScreens[page]);
+}
+
+bool LeftForTheOtherPage(const InputScreen& page) {
+  const std::string& key = page.element[0].text;
+  return key == "PgDn" || key == "PgUp";
+}
+
+bool LeftToMove(const InputScreen& page) {
+  const std::string& key = page.element[0].text;
+  return key == "Up" || key == "Down";
+}
+
+}  // namespace
+
+bool RunLessonsScreen() {
+  int16_t page = 0;
+  int16_t shown = FieldLesson(lessonsScreens[page], 1);
+  ShowLessonsPage(page, shown);
   int16_t chosen = 0;
-  while (!LeftWithEscape(lessonsScreen)) {
-    const std::string& key = lessonsScreen.element[0].text;
-    if (key == "Up" || key == "Down") {
-      shown = MoveChoice(shown, key);
-      ShowLessonSetup(shown);
-      RunInputScreenFrom(lessonsScreen, numberField);
+  while (!LeftWithEscape(lessonsScreens[page])) {
+    if (LeftForTheOtherPage(lessonsScreens[page])) {
+      page = static_cast<int16_t>(1 - page);
+      shown = FieldLesson(lessonsScreens[page], FirstOnPage(page));
+      ShowLessonsPage(page, shown);
       continue;
     }
-    chosen = ChosenLesson();
+    if (LeftToMove(lessonsScreens[page])) {
+      shown = MoveChoice(page, shown, lessonsScreens[page].element[0].text);
+      if (PageOf(shown) != page) {
+        page = PageOf(shown);
+        ShowLessonsPage(page, shown);
+        continue;
+      }
+      ShowLessonSetup(shown);
+      RunInputScreenFrom(lessonsScreens[page], numberField);
+      continue;
+    }
+    chosen = ChosenLesson(lessonsScreens[page]);
     if (chosen != 0) break;
     DrawDateBox();  // the refusal's message bar covers the whole top strip
-    RunInputScreenFrom(lessonsScreen, numberField);
+    RunInputScreenFrom(lessonsScreens[page], numberField);
   }
   ShowLessonSetup(0);  // the list as built, for the next showing
   ShowMessage("");

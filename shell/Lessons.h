@@ -1,7 +1,7 @@
 #pragma once
 // Lessons: ready setups chosen from a list, each with one line that says what
 // to watch. The list is an input screen in the options screen's style: the
-// lessons by number, and the number of the one wanted.
+// lessons by number, and the number of the one wanted, on two pages.
 #include <cstdint>
 
 #include "toolkit/InputTemplates.h"
@@ -12,9 +12,12 @@ struct Lesson {
   const char* setup;  // the setup text it runs
 };
 
+constexpr int16_t lessonCountInTable = 18;
 extern const Lesson lessons[];
 extern const int16_t lessonCount;
-extern InputScreen lessonsScreen;
+// The list's two pages; Page Down and Page Up go from one to the other.
+constexpr int16_t lessonPageCount = 2;
+extern InputScreen lessonsScreens[lessonPageCount];
 
 void BuildLessonsScreen();
 // Shows the list until a lesson is chosen (its setup is then in use, a new run

@@ -30,6 +30,7 @@
 #include "shell/Lessons.h"
 #include "shell/PageButtons.h"
 #include "shell/SetupScreen.h"
+#include "shell/SetupText.h"
 #include "toolkit/InputEditing.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
@@ -102,11 +103,21 @@ void RunItemWithoutPageSaves(int16_t item) {
   OfferPageSaves(true);
 }
 
+// Go continues the current run; what its live keys changed becomes the setup
+// in use: the data screen shows it and the kept setup holds it.
+void RunGo() {
+  const std::string before = CurrentSetupText();
+  Animate(goKey);
+  if (CurrentSetupText() == before) return;
+  ShowDriveValuesInUse();
+  KeepSetup();
+}
+
 void RunAnimationMenu() {
   do {
     RunMenu(animationMenu);
     switch (animationMenu.selected) {
-      case GoItem: Animate(goKey); break;
+      case GoItem: RunGo(); break;
       case StepItem: Animate(stepKey); break;
       case NewDataItem: mainMenu.selected = NewDataState; break;
       case ValuesItem:
@@ -141,7 +152,7 @@ void MainLoopPass() {
   }
   if (mainMenu.selected == GraphsState) {
     OfferPageSaves(true);
-    Animate(goKey);  // continues the current run
+    RunGo();
     RunAnimationMenu();
     OfferPageSaves(false);
   }
@@ -188,7 +199,6 @@ void StartStringAndOptions() {
 }
 
 void Initialise() {
-  framesPerStep = 1;  // Go starts at the steps per frame of the options
   viewportFillColor = 0;
   BuildMainMenu();
   BuildAnimationMenu();

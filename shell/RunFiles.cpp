@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "display/ProgramString.h"
+#include "model/Drive.h"
 #include "model/EnergyBalance.h"
 #include "model/ModelState.h"
 #include "model/Pulse.h"

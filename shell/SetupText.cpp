@@ -25,7 +25,8 @@ namespace {
 
 // ---- The key table ------------------------------------------------------
 
-enum class SetupScreen { Data, Options };
+// Run: a value of the run that no screen shows (the drive's scheduled stop).
+enum class SetupScreen { Data, Options, Run };
 
 struct SetupWord {
   const char* word;
@@ -47,7 +48,8 @@ constexpr SetupWord plotWords[] = {{"energy", 1}, {"time", 2}, {"modes", 3}, {"b
 constexpr SetupWord curveWords[] = {{"y", 1}, {"vy", 2}, {"ay", 3}, {nullptr, 0}};
 constexpr SetupWord methodWords[] = {{"euler", 1}, {"midpoint", 1}, {"verlet", 2}, {nullptr, 0}};
 constexpr SetupWord endWords[] = {{"absorbing", absorbingEnd}, {"fixed", fixedEnd}, {"free", freeEnd}, {nullptr, 0}};
-constexpr SetupWord driveWords[] = {{"pulse", pulseDrive}, {"sine", oscillatorDrive}, {nullptr, 0}};
+constexpr SetupWord driveWords[] = {
+    {"pulse", pulseDrive}, {"sine", oscillatorDrive}, {"hand", handDrive}, {nullptr, 0}};
 
 Real OptionInUse(int16_t field) {
   OptionValues values = {};
@@ -83,6 +85,7 @@ constexpr SetupKey setupKeys[] = {
     {"every", SetupScreen::Options, 6, "10", nullptr, [] { return OptionInUse(6); }},
     {"method", SetupScreen::Options, 7, "1", methodWords, [] { return OptionInUse(7); }},
     {"end", SetupScreen::Options, farEndField, "1", endWords, [] { return OptionInUse(farEndField); }},
+    {"off", SetupScreen::Run, 0, "0", nullptr, [] { return driveOffTime; }},
 };
 constexpr int keyCount = static_cast<int>(sizeof setupKeys / sizeof setupKeys[0]);
 
@@ -381,7 +384,22 @@ std::string FieldText(Real value, size_t width) {
 struct CheckedSetup {
   std::string dataText[dataFieldCount + 1];
   OptionValues options = {};
+  Real driveOffTime = 0;
 };
+
+// The run's own values: off=T, the time the drive stops by itself.
+bool CheckRunValues(const SetupEntries& entries, CheckedSetup& setup, std::string& reason) {
+  for (int k = 0; k < keyCount; ++k) {
+    if (setupKeys[k].screen != SetupScreen::Run) continue;
+    const Real t = entries.entry[k].value;
+    if (!std::isfinite(t) || t < 0) {
+      reason = Refusal(k, entries, "the drive's stop must be a time of 0 s (never) or more");
+      return false;
+    }
+    setup.driveOffTime = t;
+  }
+  return true;
+}
 
 // The width of a data screen field; the screen is built from its template
 // when a setup is checked before the program has started.
@@ -416,13 +434,15 @@ bool CheckEntries(const SetupEntries& entries, CheckedSetup& setup, std::string&
 
 bool ParseSetup(std::string_view text, CheckedSetup& setup, std::string& reason) {
   SetupEntries entries;
-  return ReadPairs(text, entries, reason) && ReadValues(entries, reason) && CheckEntries(entries, setup, reason);
+  return ReadPairs(text, entries, reason) && ReadValues(entries, reason) && CheckEntries(entries, setup, reason) &&
+         CheckRunValues(entries, setup, reason);
 }
 
 // ---- Applying -----------------------------------------------------------
 
 // The options first: the string's run starts with its far end.
 void AcceptSetup(const CheckedSetup& setup) {
+  driveOffTime = setup.driveOffTime;
   StoreOptions(setup.options);
   ShowOptionsInUse();
   for (int16_t f = 1; f <= dataFieldCount; ++f) {

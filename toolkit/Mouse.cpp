@@ -66,26 +66,43 @@ int16_t LeftButtonReleases() {
   return static_cast<int16_t>(regs.bx);
 }
 
+namespace {
+
+// A pixel of the screen in the world of scale sNum over viewport vNum.
+void PixelToWorld(int32_t mx, int32_t my, Real& x, Real& y, int16_t vNum, int16_t sNum, bool& inside) {
+  const ViewportRec& v = viewports[vNum];
+  const ScaleRec& s = scales[sNum];
+  int32_t width = v.right - v.left;
+  int32_t height = v.bottom - v.top;
+  if (width == 0 || height == 0) return;
+  // Screen y grows downward, world y upward.
+  x = s.xMin + static_cast<Real>(mx - v.left) * ((s.xMax - s.xMin) / static_cast<Real>(width));
+  y = s.yMax - static_cast<Real>(my - v.top) * ((s.yMax - s.yMin) / static_cast<Real>(height));
+  inside = v.left <= mx && mx <= v.right && v.top <= my && my <= v.bottom;
+}
+
+}  // namespace
+
 void MouseToWorld(Real& x, Real& y, int16_t vNum, int16_t sNum, bool& inside) {
   inside = false;
   x = 0;
   y = 0;
   if (vNum < 0 || vNum >= tableSize || sNum < 0 || sNum >= tableSize) return;
-  const ViewportRec& v = viewports[vNum];
-  const ScaleRec& s = scales[sNum];
-  x = s.xMin;
-  y = s.yMin;
+  x = scales[sNum].xMin;
+  y = scales[sNum].yMin;
   int16_t rawX = 0, rawY = 0, buttons = 0;
   if (!mousePresent) return;
   ReadMouse(rawX, rawY, buttons);
-  int32_t width = v.right - v.left;
-  int32_t height = v.bottom - v.top;
-  if (width == 0 || height == 0) return;
   // The driver's coordinates are unsigned 16-bit; the edges are signed.
-  int32_t mx = static_cast<uint16_t>(rawX);
-  int32_t my = static_cast<uint16_t>(rawY);
-  // Screen y grows downward, world y upward.
-  x = s.xMin + static_cast<Real>(mx - v.left) * ((s.xMax - s.xMin) / static_cast<Real>(width));
-  y = s.yMax - static_cast<Real>(my - v.top) * ((s.yMax - s.yMin) / static_cast<Real>(height));
-  inside = v.left <= mx && mx <= v.right && v.top <= my && my <= v.bottom;
+  PixelToWorld(static_cast<uint16_t>(rawX), static_cast<uint16_t>(rawY), x, y, vNum, sNum, inside);
+}
+
+void PointerToWorld(Real& x, Real& y, int16_t vNum, int16_t sNum, bool& inside) {
+  inside = false;
+  x = 0;
+  y = 0;
+  if (vNum < 0 || vNum >= tableSize || sNum < 0 || sNum >= tableSize || !mousePresent) return;
+  int px = 0, py = 0;
+  PointerPlace(px, py);
+  PixelToWorld(px, py, x, y, vNum, sNum, inside);
 }

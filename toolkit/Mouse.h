@@ -14,3 +14,6 @@ void WaitMouseClick();
 // change; takes every change it holds, so none of them is seen again. 0 without a mouse.
 int16_t LeftButtonReleases();
 void MouseToWorld(Real& x, Real& y, int16_t vNum, int16_t sNum, bool& inside);
+// The same for where the pointer stands now, leaving the button's transitions
+// to the driver's reads (a picture that follows the pointer).
+void PointerToWorld(Real& x, Real& y, int16_t vNum, int16_t sNum, bool& inside);

@@ -15,8 +15,9 @@
 
   // The keys of the row: every key the program's screens and Go name that a
   // tablet has no key for, by their KeyboardEvent names (Shift+Tab as one
-  // key), in groups that wrap whole. The last group is the number pad, kept a
-  // pad where the window stands upright (its grid in index.html's style).
+  // key), in groups that wrap whole. The number pad is kept a pad where the
+  // window stands upright (its grid in index.html's style); the last group
+  // holds the keys Go takes for the moving string.
   var rowGroups = [
     [['Esc', 'Escape', 'Escape'], ['Tab', 'Tab', 'Tab'], ['\u21e4', 'Shift+Tab', 'Shift Tab'],
       ['Enter', 'Enter', 'Enter']],
@@ -26,6 +27,11 @@
     [['7', '7'], ['8', '8'], ['9', '9'], ['4', '4'], ['5', '5'], ['6', '6'], ['1', '1'], ['2', '2'],
       ['3', '3'], ['0', '0'], ['.', '.', 'Point'], ['-', '-', 'Minus'], ['+', '+', 'Plus'],
       ['\u232b', 'Backspace', 'Backspace']],
+    // The resonance finder, the amplitude, the damping, K and the drive off and on.
+    [['[', '[', 'Previous own frequency'], [']', ']', 'Next own frequency'],
+      ['A\u2212', 'a', 'Amplitude down'], ['A+', 'A', 'Amplitude up'], ['D\u2212', 'd', 'Damping down'],
+      ['D+', 'D', 'Damping up'], ['K\u2212', 'k', 'Spring constant down'], ['K+', 'K', 'Spring constant up'],
+      ['O', 'O', 'Drive off or on']],
   ];
   var padAreas = { '.': 'point', '-': 'minus', '+': 'plus', Backspace: 'back' };
 

@@ -7,7 +7,9 @@
 // them. Beside those, what all of Chromium's processes took meanwhile (the
 // renderer's other threads, the compositor, the browser process), as a share of
 // one core from /proc: the main thread is what the goals count, the whole is
-// what the battery pays. Run by scripts/measure-web-cost.sh.
+// what the battery pays. Go at 50 masses is measured again with Chromium's CPU
+// throttled 6 times, a slow school laptop: there the goal is the display's 60
+// pictures a second. Run by scripts/measure-web-cost.sh.
 //
 //   node bench/web/cost.js SECONDS RUNS [DESKTOP_REPORT]
 'use strict';
@@ -20,6 +22,7 @@ const runs = Number(process.argv[3] || 3);
 const desktopReport = process.argv[4] ? fs.readFileSync(process.argv[4], 'utf8') : '';
 
 const goGoal = 5, waitGoal = 2;  // % of the main thread
+const throttle = 6, throttledFpsGoal = 59;  // a slow laptop: the display's rate held
 
 // Each Go: the options screen with its plot type, the data screen with its
 // number of masses, and the run starts; desktop names the line of
@@ -28,6 +31,11 @@ const goRuns = [
   { plot: 2, masses: 30 }, { plot: 2, masses: 50 }, { plot: 1, masses: 30 }, { plot: 1, masses: 50 },
   { plot: 3, masses: 30 }, { plot: 3, masses: 50 }, { plot: 4, masses: 30 }, { plot: 4, masses: 50 },
 ].map((g) => ({ ...g, what: `Go, plot type ${g.plot}, N ${g.masses}`, desktop: `Go, 1280x960, plot type ${g.plot}, N ${g.masses}` }));
+// Real time, and x20 (four presses of +), where every picture shows new steps.
+const throttledRuns = goRuns.filter((g) => g.masses === 50).flatMap((g) => [
+  { ...g, throttle, what: `${g.what}, CPU ${throttle}x slower` },
+  { ...g, throttle, faster: 4, what: `${g.what}, x20, CPU ${throttle}x slower` },
+]);
 
 // The waiting screens in the order one pass reaches them from the introduction,
 // with the input that leads to each; '~' marks an item that starts an
@@ -114,7 +122,9 @@ async function Play(page, items) {
 
 async function GoOnce(browser, url, run) {
   const { page, cdp } = await OpenProgram(browser, url);
+  if (run.throttle) await cdp.send('Emulation.setCPUThrottlingRate', { rate: run.throttle });
   await Play(page, ['char N', `text ${run.plot}`, 'code 13', `text ${run.masses}`, '~code 13']);
+  if (run.faster) await Play(page, Array(run.faster).fill('~char +'));
   await page.waitForTimeout(1500);  // the run under way
   const m = await Measure(page, cdp);
   await page.close();
@@ -141,6 +151,15 @@ function DesktopShare(name) {
   return m ? `${Number(m[1]).toFixed(1)} %` : 'n/a';
 }
 
+// A throttled Go's goal is its pictures a second.
+function ThrottledRow(what, list) {
+  const busy = median(list.map((m) => m.busy));
+  const fps = median(list.map((m) => m.fps));
+  return [what.padEnd(42), `${busy.toFixed(2).padStart(6)} %`,
+    `(${list.map((m) => m.fps.toFixed(1)).join(', ')} fps)`.padEnd(20), `${fps.toFixed(1).padStart(5)} fps`,
+    `goal >= ${throttledFpsGoal} fps`, fps >= throttledFpsGoal ? 'met' : 'NOT MET'].join('  ');
+}
+
 function Row(what, desktopName, list, goal, withFps) {
   const busy = median(list.map((m) => m.busy));
   const fps = median(list.map((m) => m.fps));
@@ -164,6 +183,12 @@ function Row(what, desktopName, list, goal, withFps) {
       const list = [];
       for (let i = 0; i < runs; i++) list.push(await GoOnce(b.browser, server.url, run));
       rows.push(Row(run.what, run.desktop, list, goGoal, true));
+    }
+    for (const run of throttledRuns) {
+      Note(run.what);
+      const list = [];
+      for (let i = 0; i < runs; i++) list.push(await GoOnce(b.browser, server.url, run));
+      rows.push(ThrottledRow(run.what, list));
     }
     const results = Object.fromEntries(waits.map((w) => [w.what, []]));
     for (let i = 0; i < runs; i++) {

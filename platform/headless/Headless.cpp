@@ -25,7 +25,7 @@ struct HeadlessState {
   bool mousePresent = true;
   bool displayAvailable = true;
   uint16_t year = 2026, month = 12, day = 22;
-  uint32_t millis = 0;
+  int64_t micros = 0;
   int mouseX = 0, mouseY = 0;
   std::vector<ToneRecord> tones;
   bool toneOn = false;
@@ -72,7 +72,10 @@ void FetchScriptEvent() {
 
 bool OpenDisplay(std::string&) { return state.displayAvailable; }
 void CloseDisplay() {}
-void ShowVisualPage() {}
+// A shown page waits for the display's next refresh, as the window paces its
+// flips at 60 a second: the virtual clock moves on by one refresh.
+constexpr int64_t refreshMicros = 1'000'000 / 60;
+void ShowVisualPage() { state.micros += refreshMicros; }
 void PollKeys(bool) { FetchScriptEvent(); }
 void PollMouse() { FetchScriptEvent(); }
 bool MouseAvailable() { return state.mousePresent; }
@@ -81,17 +84,18 @@ void SetCursorVisible(bool) {}
 void StopTone() {
   if (!state.toneOn) return;
   ToneRecord& t = state.tones.back();
-  t.durationMs = state.millis - t.startMs;
+  t.durationMs = VirtualMillis() - t.startMs;
   state.toneOn = false;
 }
 
 void StartTone(int hz) {
   StopTone();
-  state.tones.push_back(ToneRecord{hz, state.millis, 0});
+  state.tones.push_back(ToneRecord{hz, VirtualMillis(), 0});
   state.toneOn = true;
 }
 
-void AdvanceClock(int ms) { state.millis += static_cast<uint32_t>(ms); }
+void AdvanceClock(int ms) { state.micros += static_cast<int64_t>(ms) * 1000; }
+int64_t VirtualMicros() { return state.micros; }
 
 void FixedDate(uint16_t& year, uint16_t& month, uint16_t& day) {
   year = state.year;
@@ -131,7 +135,7 @@ void RecordPageAnswer(PageRequest request, std::string_view text) {
 const PlatformBackend headlessBackend = {
     OpenDisplay, CloseDisplay, ShowVisualPage, PollKeys,      PollMouse,     MouseAvailable, SetCursorVisible,
     StartTone,   StopTone,     AdvanceClock,   FixedDate,     RecordConsole, IgnoreControl,  RecordWords,
-    IgnorePageOffer, RecordPageAnswer,
+    IgnorePageOffer, RecordPageAnswer, VirtualMicros,
 };
 
 void Push(EventKind kind, int a = 0, int b = 0) { state.script.push_back(ScriptEvent{kind, a, b}); }
@@ -191,6 +195,6 @@ const std::vector<ToneRecord>& RecordedTones() { return state.tones; }
 const std::vector<std::string>& ConsoleLines() { return state.lines; }
 const std::vector<Announcement>& RecordedAnnouncements() { return state.words; }
 const std::vector<PageAnswer>& RecordedPageAnswers() { return state.pageAnswers; }
-uint32_t VirtualMillis() { return state.millis; }
+uint32_t VirtualMillis() { return static_cast<uint32_t>(state.micros / 1000); }
 uint32_t PollCount() { return InputPollCount(); }
 int MouseShowCounter() { return MouseCursorCounter(); }

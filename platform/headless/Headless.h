@@ -1,7 +1,8 @@
 #pragma once
 // The headless backend: the same framebuffer as the window, a script of input
 // events, a virtual clock (Delay does not sleep), beeps and console lines recorded,
-// pages written as PNG. What the tests drive.
+// pages written as PNG. What the tests drive. The clock moves on by Delay and
+// by one display refresh (1/60 s) each time a page is shown.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -171,7 +171,7 @@ const PlatformBackend windowBackend = {
     OpenWindow,      CloseWindow,    ShowPagedVisualPage, PollKeys,  PollMouse,
     MouseAvailable,  SetCursorVisible, StartWindowTone,   StopWindowTone, DelayWindow,
     LocalDate,       StdoutConsoleWrite, StdoutConsoleControl, IgnoreWords,
-    IgnorePageOffer, IgnorePageAnswer,
+    IgnorePageOffer, IgnorePageAnswer, WindowMicros,
 };
 
 }  // namespace

@@ -163,7 +163,7 @@ const PlatformBackend webBackend = {
     OpenDisplay,    CloseDisplay,     ShowPagedVisualPage, PollKeys,      PollMouse,
     MouseAvailable, SetCursorVisible, PageStartTone,       PageStopTone,  DelayWeb,
     PageDate,       PageWrite,        IgnoreControl,       PageAnnounce,  PageOfferRequest,
-    PageAnswerRequest,
+    PageAnswerRequest, PageMicros,
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 // and a derived string at rest. A failing test leaves the visible page as PNG.
 #include <gtest/gtest.h>
 
+#include "display/GoPace.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,8 +47,11 @@ class DisplayTest : public ::testing::Test {
     WritePagePng(VisualPage(), std::string(VENTARIS_TEST_OUTPUT) + "/" + name + ".png");
   }
 
+  // Go's pictures each make the steps to the next sample, so that a test
+  // counts steps by pictures.
   static void OpenGraphics() {
     ResetEveryLayer();
+    goPace.picturePerSample = true;
     graphDriver = VGA;
     graphMode = VGAMed;
     StartGraphics();

@@ -63,7 +63,7 @@ TEST(Png, DeflatedDataInflatesToItself) {
     EXPECT_EQ(Inflated(stream, c.data.size(), status), c.data) << c.what;
     EXPECT_EQ(status, Z_OK) << c.what;
   }
-  EXPECT_LT(Deflated(cases[5].data).size(), 1000000 / 258 * 2) << "a long run: repeats of 258 bytes, two bytes each";
+  EXPECT_LT(Deflated(cases[5].data).size(), 1000000 / 100) << "a long run is packed to less than a hundredth";
 }
 
 TEST(Png, APageHoldsThePaletteColoursOfItsIndices) {

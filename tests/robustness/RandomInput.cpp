@@ -1,5 +1,7 @@
 #include "tests/robustness/RandomInput.h"
 
+#include "display/GoPace.h"
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -371,7 +373,12 @@ std::vector<InputEvent> ParseEvents(const std::string& text) {
   return events;
 }
 
-void ResetWholeProgram() { ResetEveryLayer(); }
+// Go's pictures each make the steps to the next sample, so that a seed's run
+// reaches what it reached before whatever the clock.
+void ResetWholeProgram() {
+  ResetEveryLayer();
+  goPace.picturePerSample = true;
+}
 
 bool SeedHasMouse(uint32_t seed) { return seed % 5 != 0; }
 

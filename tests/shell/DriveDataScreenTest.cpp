@@ -123,7 +123,7 @@ struct DriveRefusal {
 const std::vector<DriveRefusal>& DriveRefusals() {
   static const std::vector<DriveRefusal> refusals = {
       {"kind 0", "1", {{driveKindField, "0"}}, driveKindField, "2"},
-      {"kind 3", "1", {{driveKindField, "3"}}, driveKindField, "1"},
+      {"kind 4", "1", {{driveKindField, "4"}}, driveKindField, "1"},
       {"oscillator at 0 Hz", "1", {{driveKindField, "2"}, {frequencyField, "0      "}}, frequencyField, "0.2    "},
       {"oscillator at -0.1 Hz", "1", {{driveKindField, "2"}, {frequencyField, "-0.1   "}}, frequencyField, "0.2    "},
       {"mode 30 of 30 masses", "2", {{modeField, "30"}}, modeField, "29"},
@@ -190,7 +190,7 @@ TEST_F(DriveDataScreen, MessagesNameTheField) {
     int16_t end;
     const char* message;
   } cases[] = {
-      {"kind", {0, 30, 0.2, 0.2, 1.5, 2, 0.02, 3, 0.1, 0, 1.2, 0}, absorbingEnd, "Drive must be 1 or 2"},
+      {"kind", {0, 30, 0.2, 0.2, 1.5, 2, 0.02, 4, 0.1, 0, 1.2, 0}, absorbingEnd, "Drive must be 1, 2 or 3"},
       {"frequency", {0, 30, 0.2, 0.2, 1.5, 2, 0.02, 2, 0, 0, 1.2, 0}, absorbingEnd, "Frequency must be a number above 0 Hz"},
       {"mode", {0, 30, 0.2, 0.2, 1.5, 2, 0.02, 2, 0.1, 30, 1.2, 0}, fixedEnd,
        "Mode number must be a whole number from 0 to 29"},

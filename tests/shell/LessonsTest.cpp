@@ -15,6 +15,7 @@
 #include "shell/SetupText.h"
 #include "tests/shell/ProgramRun.h"
 #include "tests/shell/ScreenText.h"
+#include "toolkit/Screen.h"
 
 namespace {
 
@@ -27,10 +28,12 @@ TEST_F(Lessons, EveryLessonIsListedWholeAndItsSetupIsTaken) {
   for (int16_t i = 1; i <= lessonCount; ++i) {
     const Lesson& lesson = lessons[i - 1];
     bool listed = false;
-    for (int16_t e = 1; e <= lessonsScreen.element[0].line; ++e) {
-      const std::string& text = lessonsScreen.element[e].text;
-      if (text.find(lesson.watch) != std::string::npos && text.find(lesson.name) != std::string::npos) {
-        listed = text.size() <= 78;
+    for (const InputScreen& page : lessonsScreens) {
+      for (int16_t e = 1; e <= page.element[0].line; ++e) {
+        const std::string& text = page.element[e].text;
+        if (text.find(lesson.watch) != std::string::npos && text.find(lesson.name) != std::string::npos) {
+          listed = text.size() <= 78;
+        }
       }
     }
     EXPECT_TRUE(listed) << lesson.name;
@@ -73,25 +76,35 @@ TEST_F(Lessons, ANumberRunsItsLessonAtOnce) {
 }
 
 // The text of a row of the list, as the screen shows it (rows 20 pixels
-// apart below the top strip; lesson k stands on row k + 1).
+// apart below the top strip; a page's first lesson stands on row 2).
 std::string ShownRow(int row) { return ReadRow(VisualPage(), 16 + 20 * row, 0, screenWidth - 1, white).text; }
 
 // The chosen lesson's row shows its setup, for a teacher to copy: lesson 1's
-// at first, then the one Up and Down move to; Enter runs the lesson shown.
+// at first, then the one Up and Down move to, across to the second page from
+// the first's last lesson and back; Enter runs the lesson shown.
 TEST_F(Lessons, TheChosenLessonShowsItsSetup) {
   constexpr unsigned char up = 72, down = 80;
+  const std::vector<unsigned char> toTheSecondPage(14, down);
+  std::vector<unsigned char> andBack = toTheSecondPage;
+  andBack.push_back(up);
   struct Case {
     std::vector<unsigned char> moves;
     int16_t shown;
-  } cases[] = {{{}, 1}, {{down, down}, 3}, {{down, down, up}, 2}, {{up}, 1}};
+    int16_t first, last;  // the lessons on the page shown
+  } cases[] = {{{}, 1, 1, 14},
+               {{down, down}, 3, 1, 14},
+               {{down, down, up}, 2, 1, 14},
+               {{up}, 1, 1, 14},
+               {toTheSecondPage, 15, 15, lessonCount},
+               {andBack, 14, 1, 14}};
   for (const Case& c : cases) {
     SetUp();
     ScriptStart('L');
     for (unsigned char move : c.moves) ScriptExtendedKey(move);
     ScriptEnd();
     ASSERT_EQ(Run(), scriptUsedUp);
-    for (int16_t k = 1; k <= lessonCount; ++k) {
-      const std::string row = ShownRow(k + 1);
+    for (int16_t k = c.first; k <= c.last; ++k) {
+      const std::string row = ShownRow(k - c.first + 2);
       const std::string setup = NumToStr(k, 1, 0) + ". " + lessons[k - 1].setup;
       if (k == c.shown) {
         EXPECT_EQ(row, setup) << "lesson " << k << " chosen";
@@ -110,6 +123,53 @@ TEST_F(Lessons, TheChosenLessonShowsItsSetup) {
   ScriptEnd();
   EXPECT_EQ(Run(), scriptUsedUp);
   EXPECT_EQ(CurrentSetupText(), lessons[2].setup) << "Enter runs the lesson shown";
+}
+
+// Whether a pixel row of the visible page reads the text (a lesson's number and
+// name, in the first 30 columns) in the screen's text colour.
+bool ScreenRowShows(const std::string& text) {
+  for (int y = 0; y + 8 <= screenHeight; ++y) {
+    if (ReadRow(VisualPage(), y, 0, 239, textColor).text.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The list's second page: Page Down shows it, Page Up the first again, and a
+// lesson's number runs it from either.
+TEST_F(Lessons, PageDownAndUpTurnTheListsPages) {
+  struct Case {
+    std::vector<unsigned char> pages;  // scan codes of the keys that turn the pages
+    const char* shown;                 // a lesson's name on the page then shown (not its
+                                       // first, whose row shows its setup)
+    const char* hidden;
+  };
+  const Case cases[] = {
+      {{}, "Free end", "Ring-down"},
+      {{81}, "Find the resonance", "Fixed end"},
+      {{81, 73}, "Free end", "Your own pulse"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    ScriptStart('L');
+    for (unsigned char scan : c.pages) ScriptExtendedKey(scan);
+    ScriptIdle(2);
+    ScriptEnd();
+    EXPECT_EQ(Run(), scriptUsedUp) << c.shown;
+    EXPECT_TRUE(ScreenRowShows(c.shown)) << c.shown;
+    EXPECT_FALSE(ScreenRowShows(c.hidden)) << c.hidden;
+  }
+  SetUp();
+  ScriptStart('L');
+  ScriptExtendedKey(81);
+  ScriptText("17");
+  ScriptKey(enterKey);
+  ScriptIdle(2);
+  ScriptEnd();
+  EXPECT_EQ(Run(), scriptUsedUp);
+  std::string reason;
+  const std::string inUse = CurrentSetupText();
+  ASSERT_TRUE(ApplySetupText(lessons[16].setup, reason));
+  EXPECT_EQ(inUse, CurrentSetupText()) << "lesson 17 from the second page";
 }
 
 TEST_F(Lessons, ANumberThatIsNoLessonIsRefusedAndEscapeChangesNothing) {

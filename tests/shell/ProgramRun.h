@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "display/GoPace.h"
 #include "display/GraphScreen.h"
 #include "display/ProgramString.h"
 #include "model/ModelState.h"
@@ -36,9 +37,13 @@ class ProgramRun : public ::testing::Test {
   // Every layer back to program start; tests with a table of cases call it
   // again before each case. The program starts with no setup given and keeps
   // none, as the tests run it.
+  // Go's pictures each make the steps to the next sample, as the batch
+  // pictures do, so that a script counts steps by pictures; the tests of the
+  // pace itself run on the clock.
   void SetUp() override {
     ResetEveryLayer();
     programStart = ProgramStart{};
+    goPace.picturePerSample = true;
   }
 
   void TearDown() override {

@@ -146,7 +146,7 @@ struct RefusedCase {
 };
 
 std::vector<RefusedCase> RefusedCases() {
-  const std::string keys = " (keys: n left right amp dur dt drive freq mode k damp plot m1 c1 m2 c2 every method end)";
+  const std::string keys = " (keys: n left right amp dur dt drive freq mode k damp plot m1 c1 m2 c2 every method end off)";
   // The time step the ring needs for 50 masses of 0.2 kg, in the data screen's words.
   const std::string tooSmallStep = CheckStringData(50, 0.2, 0.2, 1.5, 2, 0.0001).message;
   return {
@@ -164,8 +164,8 @@ std::vector<RefusedCase> RefusedCases() {
       {"damp=150", "damp=150: For this time step the damping must be at most 50 1/s (or use Verlet)"},
       {"damp=150 method=euler", "damp=150: For this time step the damping must be at most 50 1/s (or use Verlet)"},
       {"n=50 dt=0.0001", "dt=0.0001: " + tooSmallStep},
-      {"drive=3", "drive=3: Drive must be 1 or 2 (pulse, sine)"},
-      {"drive=cosine", "drive=cosine: Drive must be 1 or 2 (pulse, sine)"},
+      {"drive=4", "drive=4: Drive must be 1, 2 or 3 (pulse, sine, hand)"},
+      {"drive=cosine", "drive=cosine: Drive must be 1, 2 or 3 (pulse, sine, hand)"},
       {"drive=sine freq=0", "freq=0: Frequency must be a number above 0 Hz"},
       {"mode=3", "mode=3: There is no standing wave with an absorbing end: mode number must be 0"},
       {"mode=30 end=fixed", "mode=30: Mode number must be a whole number from 0 to 29"},

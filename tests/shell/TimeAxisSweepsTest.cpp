@@ -111,11 +111,9 @@ TEST_F(TimeAxisSweeps, ValuesReadTheTimesOfTheSweep) {
 
 }  // namespace
 
-// A change of speed during Go starts a new sweep where the run stands: its axis
-// spans the times from then on (+ doubles 10 steps a frame to 20: 0.4 s a
-// sample, 80 s a sweep), its ticks at round numbers, every 20 s, whatever
-// time the sweep begins at.
-TEST_F(TimeAxisSweeps, ReadTheTimesOfTheSweepAChangeOfSpeedBegins) {
+// A change of pace during Go keeps the sweep: the samples stay every 10 steps
+// of 0.02 s, so the axis still reads from 0 in quarters of a 40 s sweep.
+TEST_F(TimeAxisSweeps, AChangeOfPaceKeepsTheSweep) {
   ScriptStart('G');
   ScriptIdle(50);
   ScriptKey('+');
@@ -125,12 +123,8 @@ TEST_F(TimeAxisSweeps, ReadTheTimesOfTheSweepAChangeOfSpeedBegins) {
   EXPECT_EQ(Run(), scriptUsedUp);
   for (int16_t v : {timeGraph1Viewport, timeGraph2Viewport}) {
     const std::vector<double> labels = TimeLabels(v);
-    ASSERT_GE(labels.size(), 4u) << "graph " << v;
-    const double start = SweepStart();
-    EXPECT_GT(start, 5) << "the sweep begins where the speed changed, not at 0";
-    EXPECT_GE(labels[0], start) << "the first tick at or after the sweep's start " << start;
-    EXPECT_LT(labels[0], start + 20) << "the first tick within a tick of the start " << start;
-    for (double label : labels) EXPECT_EQ(std::fmod(label, 20), 0) << "graph " << v << ": " << label;
-    for (size_t i = 1; i < labels.size(); ++i) EXPECT_EQ(labels[i] - labels[i - 1], 20) << "graph " << v;
+    ASSERT_EQ(labels.size(), 5u) << "graph " << v;
+    EXPECT_NEAR(labels[0], 0, 1e-9) << "the sweep begun at 0 goes on";
+    for (size_t i = 1; i < labels.size(); ++i) EXPECT_NEAR(labels[i] - labels[i - 1], 10, 0.11) << "graph " << v;
   }
 }

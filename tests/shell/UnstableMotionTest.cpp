@@ -54,7 +54,6 @@ TEST_F(UnstableMotion, SlowMotionReportsItOnBothPages) {
     ScriptIdle(frames);
     ScriptEnd();
     EXPECT_EQ(Run(), scriptUsedUp);
-    EXPECT_EQ(framesPerStep, 2);
     EXPECT_TRUE(MessageLineShows(unstableMotionMessage)) << frames << " frames after the key";
   }
 }

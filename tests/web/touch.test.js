@@ -39,9 +39,11 @@ test('the key row stands under the picture, which keeps its 4:3 box', async () =
   assert.ok(Math.abs(picture.width * 3 - picture.height * 4) <= 4, `4:3: ${picture.width} x ${picture.height}`);
   const keys = await page.locator('#keys button').evaluateAll((list) => list.map((b) => b.dataset.key));
   // Every key the screens and Go name that a tablet lacks (+ and - for the
-  // speed, F2 for the string's physics, Ins, Del and Shift+Tab on the fields).
+  // pace, F2 for the string's physics, Ins, Del and Shift+Tab on the fields,
+  // and Go's keys for the moving string).
   for (const k of ['Escape', 'Enter', 'Tab', 'Shift+Tab', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'PageUp',
-    'PageDown', 'Insert', 'Delete', 'F1', 'F2', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', '-', '+']) {
+    'PageDown', 'Insert', 'Delete', 'F1', 'F2', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', '-', '+',
+    '[', ']', 'a', 'A', 'd', 'D', 'k', 'K', 'O']) {
     assert.ok(keys.includes(k), `the row has ${k}`);
   }
   // A button's answer on the notice line leaves the row in reach.
