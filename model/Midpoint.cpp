@@ -20,35 +20,41 @@ void ClearStepArrays(StringState& s, int16_t n) {
 // half step r_half = r + v dt/2, v_half = v + a0 dt/2. The far end, point
 // N + 1, is no damped mass.
 void HalfStep(StringState& s, int16_t n, bool damped) {
+  // The step and the damping in locals: the loop writes into the state, which
+  // would otherwise make every iteration read them again.
+  const Real step = s.dt, gamma = s.dampingRate;
   for (int i = 2; i <= n + 1; ++i) {
     s.midpoint.inverseMass[i] = InverseMass(s.masses[i]);
     s.accX[i] = s.midpoint.fx0[i] * s.midpoint.inverseMass[i];
     s.accY[i] = s.midpoint.fy0[i] * s.midpoint.inverseMass[i];
     if (damped && i <= n) {
-      s.accX[i] += DampingAcceleration(s, s.velX[i]);
-      s.accY[i] += DampingAcceleration(s, s.velY[i]);
+      s.accX[i] += -gamma * s.velX[i];
+      s.accY[i] += -gamma * s.velY[i];
     }
-    s.midpoint.vxHalf[i] = s.velX[i] + s.accX[i] * s.dt / 2;
-    s.midpoint.xHalf[i] = s.posX[i] + s.velX[i] * s.dt / 2;
-    s.midpoint.vyHalf[i] = s.velY[i] + s.accY[i] * s.dt / 2;
-    s.midpoint.yHalf[i] = s.posY[i] + s.velY[i] * s.dt / 2;
+    s.midpoint.vxHalf[i] = s.velX[i] + s.accX[i] * step / 2;
+    s.midpoint.xHalf[i] = s.posX[i] + s.velX[i] * step / 2;
+    s.midpoint.vyHalf[i] = s.velY[i] + s.accY[i] * step / 2;
+    s.midpoint.yHalf[i] = s.posY[i] + s.velY[i] * step / 2;
   }
 }
 
 // The whole step from the midpoint: v' = v + (F(r_half) / m - gamma v_half) dt,
 // r' = r + v_half dt.
 void FullStep(StringState& s, int16_t n, bool damped) {
+  // The step and the damping in locals: the loop writes into the state, which
+  // would otherwise make every iteration read them again.
+  const Real step = s.dt, gamma = s.dampingRate;
   for (int i = 2; i <= n + 1; ++i) {
     Real ax = s.midpoint.fx1[i] * s.midpoint.inverseMass[i];
     Real ay = s.midpoint.fy1[i] * s.midpoint.inverseMass[i];
     if (damped && i <= n) {
-      ax += DampingAcceleration(s, s.midpoint.vxHalf[i]);
-      ay += DampingAcceleration(s, s.midpoint.vyHalf[i]);
+      ax += -gamma * s.midpoint.vxHalf[i];
+      ay += -gamma * s.midpoint.vyHalf[i];
     }
-    s.velX[i] += ax * s.dt;
-    s.posX[i] += s.midpoint.vxHalf[i] * s.dt;
-    s.velY[i] += ay * s.dt;
-    s.posY[i] += s.midpoint.vyHalf[i] * s.dt;
+    s.velX[i] += ax * step;
+    s.posX[i] += s.midpoint.vxHalf[i] * step;
+    s.velY[i] += ay * step;
+    s.posY[i] += s.midpoint.vyHalf[i] * step;
   }
 }
 

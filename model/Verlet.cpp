@@ -33,6 +33,7 @@ void RefreshFarEndPull(StringState& s, int16_t n) {
 // Half a kick of the spring forces, v += (T_i - T_{i-1}) / m dt/2, for the free
 // points 2..N; with storeAcceleration the accelerations are kept in accX/accY.
 void HalfKick(StringState& s, int16_t n, bool storeAcceleration) {
+  const Real step = s.dt;  // a local: the loops write into the state
   for (int i = 2; i <= n; ++i) {
     Real ax = (s.verlet.pullX[i] - s.verlet.pullX[i - 1]) * s.verlet.inverseMass[i];
     Real ay = (s.verlet.pullY[i] - s.verlet.pullY[i - 1]) * s.verlet.inverseMass[i];
@@ -40,8 +41,8 @@ void HalfKick(StringState& s, int16_t n, bool storeAcceleration) {
       s.accX[i] = ax;
       s.accY[i] = ay;
     }
-    s.velX[i] += ax * s.dt / 2;
-    s.velY[i] += ay * s.dt / 2;
+    s.velX[i] += ax * step / 2;
+    s.velY[i] += ay * step / 2;
   }
 }
 
@@ -50,6 +51,9 @@ void HalfKick(StringState& s, int16_t n, bool storeAcceleration) {
 // The damped step keeps the acceleration at its start, F / m - gamma v, in
 // accX/accY as the undamped step keeps F / m; one pass over the points.
 void KickIn(StringState& s, int16_t n, bool damped, Real dampingFactor) {
+  // The step and the damping in locals: the loop writes into the state, which
+  // would otherwise make every iteration read them again.
+  const Real step = s.dt, gamma = s.dampingRate;
   if (!damped) {
     HalfKick(s, n, true);
     return;
@@ -57,12 +61,12 @@ void KickIn(StringState& s, int16_t n, bool damped, Real dampingFactor) {
   for (int i = 2; i <= n; ++i) {
     const Real ax = (s.verlet.pullX[i] - s.verlet.pullX[i - 1]) * s.verlet.inverseMass[i];
     const Real ay = (s.verlet.pullY[i] - s.verlet.pullY[i - 1]) * s.verlet.inverseMass[i];
-    s.accX[i] = ax + DampingAcceleration(s, s.velX[i]);
-    s.accY[i] = ay + DampingAcceleration(s, s.velY[i]);
+    s.accX[i] = ax + -gamma * s.velX[i];
+    s.accY[i] = ay + -gamma * s.velY[i];
     s.velX[i] *= dampingFactor;
     s.velY[i] *= dampingFactor;
-    s.velX[i] += ax * s.dt / 2;
-    s.velY[i] += ay * s.dt / 2;
+    s.velX[i] += ax * step / 2;
+    s.velY[i] += ay * step / 2;
   }
 }
 
@@ -93,6 +97,7 @@ void ForgetStoredForces(StringState& s) { s.verlet.pullsForCount = 0; }
 void VerletStep(StringState& s) {
   int16_t n = ActiveMassCount(s);
   bool damped = Damped(s);
+  const Real step = s.dt;
   Real dampingFactor = damped ? DampingFactor(s, s.dt / 2) : 1;
   s.accX[1] = s.accY[1] = 0;
   s.accX[n + 1] = s.accY[n + 1] = 0;
@@ -100,8 +105,8 @@ void VerletStep(StringState& s) {
   for (int i = 2; i <= n + 1; ++i) s.verlet.inverseMass[i] = InverseMass(s.masses[i]);
   KickIn(s, n, damped, dampingFactor);
   for (int i = 2; i <= n + 1; ++i) {
-    s.posX[i] += s.velX[i] * s.dt;
-    s.posY[i] += s.velY[i] * s.dt;
+    s.posX[i] += s.velX[i] * step;
+    s.posY[i] += s.velY[i] * step;
   }
   // A free end drifted at the velocity point N had at the end of the last
   // step, but point N has since had half a kick: the ring is put level with
