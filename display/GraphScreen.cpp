@@ -19,6 +19,7 @@
 #include "display/Animation.h"
 #include "display/BalanceGraphs.h"
 #include "display/ModeGraphs.h"
+#include "display/ResonanceGraph.h"
 #include "display/DriveRanges.h"
 #include "display/OptionsScreen.h"
 #include "display/ProgramString.h"
@@ -247,6 +248,7 @@ void SetUpGraphScreen() {
   DefineGraphScales(energyRange);
   SetUpModeGraphs(energyRange);
   SetUpBalanceGraphs(energyRange);
+  SetUpResonanceGraph();
   WidenScalesForTheDrive();
   FillAxisTexts();
 }
@@ -261,6 +263,8 @@ void DrawGraphScreen() {
     DrawEnergyFrame();
   } else if (plotType == modesPlot) {
     DrawModeGraphFrames();
+  } else if (plotType == resonancePlot) {
+    DrawResonanceFrame();
   } else {
     FillViewport(timeGraph1Viewport);
     DrawTimeScaleAxes(TimeGraphScale(1));

@@ -12,6 +12,7 @@
 
 #include "display/BalanceGraphs.h"
 #include "display/GraphScreen.h"
+#include "display/ResonanceGraph.h"
 #include "display/ModeGraphs.h"
 #include "display/ProgramString.h"
 #include "model/ModelState.h"
@@ -112,6 +113,10 @@ void DrawGraphs() {
   }
   if (plotType == balancePlot) {
     DrawBalanceGraphs();
+    return;
+  }
+  if (plotType == resonancePlot) {
+    DrawResonanceGraph();
     return;
   }
   RelabelTimeAxesOfNewSweep();
