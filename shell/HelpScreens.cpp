@@ -11,12 +11,14 @@
 InputScreen helpScreen1;
 InputScreen helpScreen2;
 InputScreen helpScreen3;
+InputScreen helpScreen4;
 
 namespace {
 
 constexpr int16_t helpScreen1Lines = 16;
 constexpr int16_t helpScreen2Lines = 16;
 constexpr int16_t helpScreen3Lines = 16;
+constexpr int16_t helpScreen4Lines = 14;
 
 // Template rows as stored; blanks outside the quotes keep the columns of the
 // labels, and an empty string is an empty row.
@@ -64,22 +66,41 @@ const char* const menuHelpText[helpScreen2Lines + 1] = {
 // choice of the program is named on the screen.
 const char* const moreHelpText[helpScreen3Lines + 1] = {
     nullptr,
-    " \"  More keys and choices (PgUp: the first page):\"",
-    " \"  LESSONS: ready setups; a number and Enter runs one, Up and Down show\"",
-    " \"         the setup text of the lesson above or below.\"",
-    " \"  NEW DATA also sets the drive (1 pulse, 2 sine), its frequency, a mode\"",
-    " \"         to drive at, the springs' K and the damping gamma. Tab, Shift+Tab\"",
+    " \"  More keys and choices (PgUp: the first page, PgDn: the keys of Go):\"",
+    " \"  LESSONS: ready setups on two pages (PgDn, PgUp); a number and Enter\"",
+    " \"         runs one, Up and Down show the setup of the lesson above, below.\"",
+    " \"  NEW DATA also sets the drive (1 pulse, 2 sine, 3 hand), its frequency,\"",
+    " \"         a mode to drive at, K and the damping gamma. Tab, Shift+Tab\"",
     " \"         and the arrows move; Ins and Del edit; F2 accepts and shows the\"",
     " \"         string's physics on a page of its own.\"",
     " \"  OPTIONS: A. 1 energy, 2 time graphs, 3 mode energies, 4 energy balance,\"",
-    " \"         5 resonance curve; mass 0 (the driven end) to N (the far end).\"",
+    " \"         5 resonance curve; B. display every: steps between two samples;\"",
+    " \"         mass numbers from 0 (the driven end) to N (the far end).\"",
     " \"  UNDER THE GRAPHS: GO runs until Escape or a click, STEP draws a frame,\"",
     " \"         RETURN goes back to the main menu, EXPORT: Setup shows the setup\"",
     " \"         in use and how to start with it, Files saves picture and numbers.\"",
-    " \"  DURING GO: + and - (the keypad's too) double and halve the speed, down\"",
-    " \"         to slow motion; the message line shows the speed.\"",
     " \"  MENUS: first letter, arrows, Space, Tab, Enter or a click; F1 the version.\"",
     " \"  Alt+Enter: full screen or window.  ventaris --help: the command line.\"",
+    "",
+};
+
+// The third page: the keys that act on the moving string during Go.
+const char* const goKeysText[helpScreen4Lines + 1] = {
+    nullptr,
+    " \"  Keys during Go (PgUp: the page before):\"",
+    " \"  + and -: the pace, x1/8 to x10000 simulated seconds a real second;\"",
+    " \"         the message line shows the pace and the last change.\"",
+    " \"  Right and Left: the drive's frequency 1 % up and down; PgUp, PgDn 10 %.\"",
+    " \"  ] and [: the drive to the next and the previous own frequency.\"",
+    " \"  A and a: the amplitude 10 % up and down, reached over a short ramp.\"",
+    " \"  D and d: the damping up and down: 0, 0.001, 0.002, 0.005, 0.01 ... 10.\"",
+    " \"  K and k: the spring constant K 10 % up and down.\"",
+    " \"  O: the drive off (a sine at its next pass through 0) and on again.\"",
+    " \"  Up and Down, or the pointer over the cartoon: the hand (drive 3).\"",
+    " \"  A change the time step cannot follow is refused on the message line.\"",
+    " \"  Escape, or a click away from the cartoon's hand, stops Go.\"",
+    "",
+    " \"  Each change holds for the setup in use: Export, Setup shows it.\"",
 };
 
 constexpr unsigned char scanPgUp = 73, scanPgDn = 81;
@@ -100,7 +121,10 @@ void BuildHelpScreen1() { ParseHelpScreen(helpScreen1, introductionText, helpScr
 
 void BuildHelpScreen2() { ParseHelpScreen(helpScreen2, menuHelpText, helpScreen2Lines); }
 
-void BuildHelpScreen3() { ParseHelpScreen(helpScreen3, moreHelpText, helpScreen3Lines); }
+void BuildHelpScreen3() {
+  ParseHelpScreen(helpScreen3, moreHelpText, helpScreen3Lines);
+  ParseHelpScreen(helpScreen4, goKeysText, helpScreen4Lines);
+}
 
 // The introduction stays on screen under the main menu while the first choice
 // is made; that choice becomes the program's first state.
@@ -111,22 +135,28 @@ void ShowIntroduction() {
   ShowMessage("");
 }
 
-// The first page until a key; PgDn turns to the second and PgUp back, any
+// The first page until a key; PgDn turns to the next page and PgUp back, any
 // other key (the whole of an extended one) returns to the menu.
 void ShowMenuHelp() {
-  bool second = false;
+  InputScreen* const pages[] = {&helpScreen2, &helpScreen3, &helpScreen4};
+  const char* const messages[] = {"Press <Enter> to return to the menu, <PgDn> for more.",
+                                  "Press <PgUp> or <PgDn> for more pages, <Enter> to return to the menu.",
+                                  "Press <PgUp> for the page before, <Enter> to return to the menu."};
+  constexpr int lastPage = 2;
+  int page = 0;
   for (;;) {
     ClearScreen();
-    ShowMessage(second ? "Press <PgUp> for the first page, <Enter> to return to the menu."
-                       : "Press <Enter> to return to the menu, <PgDn> for more.");
-    DrawInputScreen(second ? helpScreen3 : helpScreen2);
+    ShowMessage(messages[page]);
+    DrawInputScreen(*pages[page]);
     if (ReadKey() != 0) break;
     const unsigned char scan = ReadKey();
-    if (scan == (second ? scanPgUp : scanPgDn)) {
-      second = !second;
-      continue;
+    if (scan == scanPgDn && page < lastPage) {
+      ++page;
+    } else if (scan == scanPgUp && page > 0) {
+      --page;
+    } else {
+      break;
     }
-    break;
   }
   ShowMessage("");
 }

@@ -15,23 +15,23 @@
 
   // The keys of the row: every key the program's screens and Go name that a
   // tablet has no key for, by their KeyboardEvent names (Shift+Tab as one
-  // key), in groups that wrap whole. The number pad is kept a pad where the
-  // window stands upright (its grid in index.html's style); the last group
-  // holds the keys Go takes for the moving string.
+  // key), in groups that wrap whole, Go's keys for the moving string among
+  // them. The last group is the number pad, kept a pad where the window
+  // stands upright (its grid in index.html's style).
   var rowGroups = [
     [['Esc', 'Escape', 'Escape'], ['Tab', 'Tab', 'Tab'], ['\u21e4', 'Shift+Tab', 'Shift Tab'],
       ['Enter', 'Enter', 'Enter']],
     [['\u2190', 'ArrowLeft', 'Left'], ['\u2191', 'ArrowUp', 'Up'], ['\u2193', 'ArrowDown', 'Down'],
       ['\u2192', 'ArrowRight', 'Right'], ['PgUp', 'PageUp', 'Page up'], ['PgDn', 'PageDown', 'Page down'],
       ['Ins', 'Insert', 'Insert'], ['Del', 'Delete', 'Delete'], ['F1', 'F1', 'F1'], ['F2', 'F2', 'F2']],
-    [['7', '7'], ['8', '8'], ['9', '9'], ['4', '4'], ['5', '5'], ['6', '6'], ['1', '1'], ['2', '2'],
-      ['3', '3'], ['0', '0'], ['.', '.', 'Point'], ['-', '-', 'Minus'], ['+', '+', 'Plus'],
-      ['\u232b', 'Backspace', 'Backspace']],
     // The resonance finder, the amplitude, the damping, K and the drive off and on.
     [['[', '[', 'Previous own frequency'], [']', ']', 'Next own frequency'],
       ['A\u2212', 'a', 'Amplitude down'], ['A+', 'A', 'Amplitude up'], ['D\u2212', 'd', 'Damping down'],
       ['D+', 'D', 'Damping up'], ['K\u2212', 'k', 'Spring constant down'], ['K+', 'K', 'Spring constant up'],
       ['O', 'O', 'Drive off or on']],
+    [['7', '7'], ['8', '8'], ['9', '9'], ['4', '4'], ['5', '5'], ['6', '6'], ['1', '1'], ['2', '2'],
+      ['3', '3'], ['0', '0'], ['.', '.', 'Point'], ['-', '-', 'Minus'], ['+', '+', 'Plus'],
+      ['\u232b', 'Backspace', 'Backspace']],
   ];
   var padAreas = { '.': 'point', '-': 'minus', '+': 'plus', Backspace: 'back' };
 

@@ -158,14 +158,29 @@ TEST_F(HelpScreens, TheSecondPageNamesEveryFurtherKeyAndChoice) {
   ScriptExtendedKey(pgDn);
   ScriptEnd();
   EXPECT_EQ(Run(), scriptUsedUp);
-  EXPECT_TRUE(MessageLineShows("Press <PgUp> for the first page, <Enter> to return to the menu."));
+  EXPECT_TRUE(MessageLineShows("Press <PgUp> or <PgDn> for more pages, <Enter> to return to the menu."));
   std::string page;
   for (int16_t row = 1; row <= 16; row++) page += RowText(row) + "\n";
   for (const char* named : {"LESSONS", "Up and Down", "drive", "frequency", "mode", "K", "damping", "F2",
                             "Tab, Shift+Tab", "Ins and Del", "3 mode energies", "4 energy balance", "5 resonance curve",
-                            "0 (the driven end) to N (the far end)", "GO", "STEP", "RETURN", "EXPORT", "Setup",
-                            "Files", "+ and -", "slow motion", "F1", "Alt+Enter", "--help"}) {
+                            "3 hand", "display every", "0 (the driven end) to N (the far end)", "GO", "STEP", "RETURN",
+                            "EXPORT", "Setup", "Files", "F1", "Alt+Enter", "--help"}) {
     EXPECT_NE(page.find(named), std::string::npos) << named << " is not named on:\n" << page;
+  }
+
+  // The third page: every key that acts on the moving string.
+  SetUp();
+  ScriptStart('H');
+  ScriptExtendedKey(pgDn);
+  ScriptExtendedKey(pgDn);
+  ScriptEnd();
+  EXPECT_EQ(Run(), scriptUsedUp);
+  EXPECT_TRUE(MessageLineShows("Press <PgUp> for the page before, <Enter> to return to the menu."));
+  std::string goKeys;
+  for (int16_t row = 1; row <= 16; row++) goKeys += RowText(row) + "\n";
+  for (const char* named : {"+ and -", "pace", "Right and Left", "PgUp, PgDn", "] and [", "own frequency",
+                            "A and a", "D and d", "K and k", "O:", "hand", "refused", "Escape"}) {
+    EXPECT_NE(goKeys.find(named), std::string::npos) << named << " is not named on:\n" << goKeys;
   }
 
   SetUp();
