@@ -1,5 +1,7 @@
 #include "model/ModelState.h"
 
+#include <memory>
+
 // The starting values. The per-point arrays, the spacing, the bar width and the
 // far-end delay are left alone: they follow from the string data when derived.
 void SetDefaults(StringState& s) {
@@ -37,4 +39,9 @@ void FillSampleAxis(StringState& s) {
   for (int k = 1; k <= sampleLength; ++k) s.sampleAxis[k] = k - 1;
 }
 
-void ResetModelState(StringState& s) { s = StringState{}; }
+// Made again in place: a state is some 100 KB, too much for a temporary on
+// the browser's stack.
+void ResetModelState(StringState& s) {
+  std::destroy_at(&s);
+  std::construct_at(&s);
+}
