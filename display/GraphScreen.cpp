@@ -79,6 +79,8 @@ void FillAxisTexts() {
   scaleUnits[balanceScale] = {"s", energyUnit};
   scaleNames[residualScale] = {"time", "residual"};
   scaleUnits[residualScale] = {"s", energyUnit};
+  scaleNames[resonanceScale] = {"f", "amplitude"};
+  scaleUnits[resonanceScale] = {"Hz", "mm"};
 }
 
 

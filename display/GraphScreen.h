@@ -12,10 +12,10 @@ extern Real energyTick;  // microjoule
 struct AxisTexts {
   std::string xName, yName;
 };
-constexpr int16_t axisTextCount = 12;
+constexpr int16_t axisTextCount = 13;
 // The one word of every energy axis and read-out, for the graphs' unit.
 constexpr const char* energyUnit = "microjoules";
-extern AxisTexts scaleNames[axisTextCount];  // 1..11
+extern AxisTexts scaleNames[axisTextCount];  // 1..12
 extern AxisTexts scaleUnits[axisTextCount];  // xName/yName hold xUnit/yUnit
 
 // The colour of the graph screen's frames and axes (light grey).

@@ -94,6 +94,14 @@ void PickGraphPoint(Real& x, Real& y, std::string& xName, std::string& yName, st
     TakeAxisTexts(cartoonScale, xName, yName, xUnit, yUnit);
     return;
   }
+  if (plotType == resonancePlot) {
+    MouseToWorld(x, y, energyViewport, resonanceScale, inside);
+    if (inside) {
+      outside = false;
+      TakeAxisTexts(resonanceScale, xName, yName, xUnit, yUnit);
+    }
+    return;
+  }
   if (plotType == energyPlot || plotType == modesPlot) {
     const int16_t graphViewports[2] = {plotType == energyPlot ? energyViewport : modeBarsViewport, dispersionViewport};
     const int16_t graphScales[2] = {plotType == energyPlot ? energyScale : modeBarsScale, dispersionScale};

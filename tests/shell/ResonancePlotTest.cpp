@@ -14,6 +14,7 @@
 #include "model/ResonanceCurve.h"
 #include "tests/shell/ProgramRun.h"
 #include "tests/shell/ScreenText.h"
+#include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
 
 namespace {
@@ -94,6 +95,26 @@ TEST_F(ResonancePlot, TheDrivesPointFollowsTheLiveKeys) {
   EXPECT_EQ(Pixel(x, y), lightRed) << "the drive at " << driveFrequency << " Hz";
   ScreenPixel(0.1, 0.97 * top, x, y);
   EXPECT_NE(Pixel(x, y), lightRed) << "nothing left at 0.1 Hz";
+}
+
+// Values in the curve's graph reads the drive's frequency and the amplitude.
+TEST_F(ResonancePlot, ValuesReadsTheFrequencyAndTheAmplitude) {
+  GiveSetup(resonanceSetup);
+  ScriptStart('G');
+  ScriptIdle(3);
+  ScriptKey(escapeKey);
+  ScriptKey('V');
+  constexpr int clickX = 336, clickY = 100;
+  ScriptClick(clickX, clickY);
+  ScriptIdle(4);
+  ScriptEnd();
+  ASSERT_EQ(Run(), scriptUsedUp);
+  const ViewportRec& v = viewports[energyViewport];
+  const ScaleRec& s = scales[resonanceScale];
+  const Real f = s.xMin + (clickX - v.left) * (s.xMax - s.xMin) / (v.right - v.left);
+  const Real a = s.yMax - (clickY - v.top) * (s.yMax - s.yMin) / (v.bottom - v.top);
+  const std::string expected = "      f = " + NumToStr(f, 4, 2) + " Hz  :   amplitude = " + NumToStr(a, 4, 2) + " mm";
+  EXPECT_TRUE(MessageLineShows(expected)) << expected;
 }
 
 // An absorbing end has no own modes: the graph says so and draws no curve.
