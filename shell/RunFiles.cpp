@@ -42,13 +42,13 @@ bool RunRepeated() {
 bool WriteRunSoFar(FILE* stream, bool& repeated) {
   savedRun = programString;
   InitialState();
-  WriteCsvHeader(stream);
-  WriteCsvRow(stream);
+  WriteCsvHeader(stream, programString);
+  WriteCsvRow(stream, programString);
   while (stepCount < savedRun.stepCount) {
     AdvanceStep();
-    if (stepCount % displayEvery == 0) WriteCsvRow(stream);
+    if (stepCount % displayEvery == 0) WriteCsvRow(stream, programString);
   }
-  if (stepCount % displayEvery != 0) WriteCsvRow(stream);
+  if (stepCount % displayEvery != 0) WriteCsvRow(stream, programString);
   repeated = RunRepeated();
   programString = savedRun;
   return std::ferror(stream) == 0;
