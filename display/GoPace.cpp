@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "model/Samples.h"
 #include "model/Stepping.h"

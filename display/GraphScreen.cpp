@@ -19,8 +19,10 @@
 #include "display/Animation.h"
 #include "display/BalanceGraphs.h"
 #include "display/ModeGraphs.h"
+#include "display/ResonanceGraph.h"
 #include "display/DriveRanges.h"
 #include "display/OptionsScreen.h"
+#include "display/ProgramString.h"
 #include "display/StringSound.h"
 #include "display/Trace.h"
 #include "model/ModelState.h"
@@ -80,6 +82,8 @@ void FillAxisTexts() {
   scaleUnits[balanceScale] = {"s", energyUnit};
   scaleNames[residualScale] = {"time", "residual"};
   scaleUnits[residualScale] = {"s", energyUnit};
+  scaleNames[resonanceScale] = {"f", "amplitude"};
+  scaleUnits[resonanceScale] = {"Hz", "mm"};
 }
 
 
@@ -249,6 +253,7 @@ void SetUpGraphScreen() {
   DefineGraphScales(energyRange);
   SetUpModeGraphs(energyRange);
   SetUpBalanceGraphs(energyRange);
+  SetUpResonanceGraph();
   WidenScalesForTheDrive();
   FillAxisTexts();
 }
@@ -263,6 +268,8 @@ void DrawGraphScreen() {
     DrawEnergyFrame();
   } else if (plotType == modesPlot) {
     DrawModeGraphFrames();
+  } else if (plotType == resonancePlot) {
+    DrawResonanceFrame();
   } else {
     FillViewport(timeGraph1Viewport);
     DrawTimeScaleAxes(TimeGraphScale(1));

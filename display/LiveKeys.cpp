@@ -8,6 +8,7 @@
 #include "display/GoPace.h"
 #include "display/GraphScreen.h"
 #include "display/ModeGraphs.h"
+#include "display/ProgramString.h"
 #include "display/StringSound.h"
 #include "display/Trace.h"
 #include "model/Drive.h"

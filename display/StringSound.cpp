@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/ModeEnergies.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "model/OwnFrequencies.h"
 #include "platform/System.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/GraphScreen.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "platform/Graphics.h"
 #include "platform/Palette.h"

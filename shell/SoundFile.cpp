@@ -7,6 +7,7 @@
 
 #include "display/StringSound.h"
 #include "model/ModeEnergies.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "model/RunStart.h"
 #include "model/Stability.h"
