@@ -87,6 +87,7 @@ TEST(ProjectorPalette, ColoursDrawnTogetherStayApartForEveryVision) {
       {"energy graph: kinetic, potential, the total", {14, 9, 15}},
       {"mode energies: kinetic, potential, mode, continuous string, drive, frame", {14, 9, 15, 8, 12, 7}},
       {"energy balance: work, string, damped, absorbed", {15, 14, 9, 10}},
+      {"resonance curve: the two masses, own frequencies, the drive, frame", {14, 11, 8, 12, 7}},
   };
   const struct {
     const char* name;

@@ -56,6 +56,7 @@ TEST_F(ProjectorPalette, EveryScreenIsTheSamePageInOtherColours) {
   struct Screen {
     const char* name;
     std::function<void()> script;
+    const char* setup = "";
   };
   const Screen screens[] = {
       {"introduction", [] {}},
@@ -67,16 +68,18 @@ TEST_F(ProjectorPalette, EveryScreenIsTheSamePageInOtherColours) {
       {"time graphs, fixed end", [] { ScriptGraphs("\t\t\t\t\t\t\t2", 125); }},
       {"mode energies", [] { ScriptGraphs("3\t\t\t\t\t22", 70); }},
       {"energy balance", [] { ScriptGraphs("4\t\t\t\t\t2", 60); }},
+      {"resonance curve", [] { ScriptGraphs("", 20); }, "plot=resonance end=fixed drive=sine damp=0.02"},
   };
   const std::string folder = std::string(VENTARIS_TEST_OUTPUT) + "/projector";
   std::filesystem::create_directories(folder);
   for (const Screen& screen : screens) {
     SetUp();
+    GiveSetup(screen.setup);
     screen.script();
     ASSERT_EQ(Run(), scriptUsedUp) << screen.name;
     const std::vector<uint8_t> standard = VisibleIndices();
     SetUp();
-    GiveSetup("palette=projector");
+    GiveSetup(std::string(screen.setup) + " palette=projector");
     screen.script();
     ASSERT_EQ(Run(), scriptUsedUp) << screen.name;
     EXPECT_EQ(PaletteInUse(), PaletteChoice::projector) << screen.name;
