@@ -30,6 +30,7 @@
 #include "display/Graphs.h"
 #include "display/OptionsScreen.h"
 #include "display/StabilityReport.h"
+#include "display/StringWords.h"
 #include "model/ModelState.h"
 #include "model/Samples.h"
 #include "model/Stepping.h"
@@ -102,6 +103,7 @@ void AdvanceModel() {
   const int32_t steps = std::max<int32_t>(1, displayEvery - StepsSinceSample());
   for (int32_t i = 1; i <= steps; ++i) AdvanceStep();
   RecordSample();
+  WatchFarEnd();
 }
 
 // A click anywhere (the left button let go) ends Go as Escape does, so the mouse
@@ -158,6 +160,7 @@ void GoPicture() {
   }
   if (AccountPace()) goMessagePages = 2;
   DrawFrame(true);
+  AnnounceStringWords(false);  // a few times a second, and only new words
 }
 
 }  // namespace
@@ -171,9 +174,13 @@ std::string GoMessage() {
 void ShowGoChange(const std::string& change) {
   goChange = change;
   goMessagePages = 2;
+  AnnounceAction(change);
 }
 
-void ShowGoMessageAgain() { goMessagePages = 2; }
+void ShowGoMessageAgain() {
+  goMessagePages = 2;
+  AnnounceAction("pace " + PaceText());
+}
 
 void AnimationFrame(bool flip) {
   AdvanceModel();
@@ -194,6 +201,8 @@ void Animate(char startKey) {
     PrepareAnimationPages(cartoonViewport);
     WatchForClicks();
     StartPaceClock();
+    AnnounceAction("Go at " + TimeWords() + ", pace " + PaceText() + "; Escape stops");
+    AnnounceStringWords(true);
   }
   char key = startKey;
   do {
@@ -212,9 +221,15 @@ void Animate(char startKey) {
     if (!stepping && Clicked() && !PointerIsTheHands()) key = stepKey;
     if (!stepping) FollowPointer();
   } while (key != stepKey);
-  if (stepping) return;  // the frame stays on the visible page 0
+  if (stepping) {
+    AnnounceStringWords(true);
+    AnnounceAction("Step to " + TimeWords());
+    return;  // the frame stays on the visible page 0
+  }
   HideMouse();
   ShowGoStopped();
+  AnnounceAction("Stopped at " + TimeWords());
+  AnnounceStringWords(true);
 }
 
 void ShowGoStopped() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "display/StringWords.h"
 #include "model/ModelState.h"
 #include "model/Samples.h"
 #include "model/Stepping.h"
@@ -32,6 +33,7 @@ void StepOnce() {
   AdvanceStep();
   if (++goPace.stepsSinceSample >= displayEvery) {
     RecordSample();
+    WatchFarEnd();
     goPace.stepsSinceSample = 0;
   }
 }

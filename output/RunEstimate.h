@@ -25,6 +25,9 @@ RunEstimate EstimatePicture(double frames, int every, int width);
 // the given frames.
 RunEstimate EstimateMovie(double frames, int every, double pictures, int width);
 
+// The words of what the string does after the given frames: one line.
+RunEstimate EstimateWords(double frames, int every);
+
 // Why the run is refused, with the estimate and the limit it passes; "" when
 // it is within every limit.
 std::string RunRefusal(const RunEstimate& estimate);

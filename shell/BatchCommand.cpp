@@ -24,8 +24,8 @@ namespace {
 enum class Value { None, Text, Time, Number, Width };  // None: an option without a value
 
 // Which outputs an option goes with, as bits.
-constexpr unsigned forRun = 1, forPng = 2, forGif = 4, forCsv = 8, forModesCsv = 16, forModes = 32;
-constexpr unsigned forAny = forRun | forPng | forGif | forCsv | forModesCsv | forModes;
+constexpr unsigned forRun = 1, forPng = 2, forGif = 4, forCsv = 8, forModesCsv = 16, forModes = 32, forDescribe = 64;
+constexpr unsigned forAny = forRun | forPng | forGif | forCsv | forModesCsv | forModes | forDescribe;
 
 struct RunOption {
   const char* name;
@@ -41,11 +41,12 @@ constexpr RunOption runOptions[] = {
     {"--gif", Value::Text, forGif, 0, forGif},
     {"--csv", Value::Text, forCsv, 0, forCsv},
     {"--modes-csv", Value::Text, forModesCsv, 0, forModesCsv},
-    {"--at", Value::Time, forPng, forPng, 0},
+    {"--at", Value::Time, forPng | forDescribe, forPng | forDescribe, 0},
     {"--to", Value::Time, forGif | forCsv | forModesCsv, forGif | forCsv | forModesCsv, 0},
     {"--fps", Value::Number, forGif, 0, 0},
     {"--width", Value::Width, forPng | forGif, 0, 0},
     {"--modes", Value::None, forModes, 0, forModes},
+    {"--describe", Value::None, forDescribe, 0, forDescribe},
 };
 constexpr int optionCount = static_cast<int>(sizeof runOptions / sizeof runOptions[0]);
 
@@ -88,7 +89,7 @@ bool ReadAll(int argc, const char* const* argv, ReadOptions& read, std::string& 
       read.value[i] = argv[++a];
     }
     if (option.names == 0) continue;
-    if (read.output != forRun) return Fail(reason, "only one of --png, --gif, --csv, --modes-csv and --modes at a time");
+    if (read.output != forRun) return Fail(reason, "only one of --png, --gif, --csv, --modes-csv, --modes and --describe at a time");
     read.output = option.names;
   }
   return true;
@@ -151,6 +152,7 @@ bool StoreAll(const ReadOptions& read, std::string& reason) {
   batchCommand.request.kind = read.output == forGif        ? BatchKind::Gif
                                : read.output == forCsv      ? BatchKind::Csv
                                : read.output == forModesCsv ? BatchKind::ModesCsv
+                               : read.output == forDescribe ? BatchKind::Describe
                                                             : BatchKind::Png;
   for (int i = 0; i < optionCount; ++i)
     if (read.value[i] != nullptr && !StoreValue(runOptions[i], read.value[i], reason)) return false;

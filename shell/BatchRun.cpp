@@ -22,6 +22,7 @@
 #include "display/Animation.h"
 #include "display/Cartoon.h"
 #include "display/GraphScreen.h"
+#include "display/StringWords.h"
 #include "display/Graphs.h"
 #include "model/Drive.h"
 #include "model/EnergyBalance.h"
@@ -71,7 +72,7 @@ double PictureCount(const BatchRequest& request) { return std::floor(request.tim
 bool RequestMakesSense(const BatchRequest& request, std::string& reason) {
   if (!(request.time >= 0 && std::isfinite(request.time))) {
     reason = "the time must be 0 s or more";
-  } else if (request.kind != BatchKind::Csv && request.kind != BatchKind::ModesCsv &&
+  } else if ((request.kind == BatchKind::Png || request.kind == BatchKind::Gif) &&
              (request.width < minPictureWidth || request.width > maxPictureWidth)) {
     reason = "the width must be from " + std::to_string(minPictureWidth) + " to " +
              std::to_string(maxPictureWidth) + " pixels";
@@ -93,6 +94,7 @@ RunEstimate Estimate(const BatchRequest& request) {
     case BatchKind::Png: return EstimatePicture(frames, displayEvery, request.width);
     case BatchKind::Gif: return EstimateMovie(frames, displayEvery, PictureCount(request), request.width);
     case BatchKind::Csv: return EstimateRows(frames, displayEvery, ActiveMassCount() + 7);
+    case BatchKind::Describe: return EstimateWords(frames, displayEvery);
     case BatchKind::ModesCsv: break;
   }
   return EstimateRows(frames, displayEvery, ActiveMassCount());
@@ -233,6 +235,19 @@ int RunCsv(const BatchRequest& request, const CsvRows& rows) {
                     [&](FILE* stream) { return WriteFrameRows(stream, FramesBy(request.time), rows); });
 }
 
+// The words of the picture a PNG at the same time shows: the same frames,
+// the far end watched after each, then the description on standard output.
+int RunDescribe(const BatchRequest& request) {
+  StartGraphScreen();
+  GoFor(FramesBy(request.time));
+  const std::string words = DescribeString() + "\n";
+  if (std::fputs(words.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "ventaris: %s\n", CannotWrite("-", errno != 0 ? errno : EIO).c_str());
+    return 1;
+  }
+  return 0;
+}
+
 int RunKind(const BatchRequest& request) {
   try {
     switch (request.kind) {
@@ -240,6 +255,7 @@ int RunKind(const BatchRequest& request) {
       case BatchKind::Gif: return RunGif(request);
       case BatchKind::Csv: return RunCsv(request, stringRows);
       case BatchKind::ModesCsv: return RunCsv(request, modeRows);
+      case BatchKind::Describe: return RunDescribe(request);
     }
   } catch (const ProgramHalt&) {  // graphics refused, or no memory for Go's pages
     EndProgress();
