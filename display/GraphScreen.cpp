@@ -21,6 +21,7 @@
 #include "display/ModeGraphs.h"
 #include "display/DriveRanges.h"
 #include "display/OptionsScreen.h"
+#include "display/StringWords.h"
 #include "model/ModelState.h"
 #include "platform/Graphics.h"
 #include "toolkit/Plotting.h"
@@ -356,4 +357,5 @@ void ResetDisplayState() {
   stripHeapMark = 0;
   optionsScreen = InputScreen{};
   goPace = GoPaceRecord{};
+  ForgetStringWords();
 }

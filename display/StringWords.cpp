@@ -320,6 +320,12 @@ void AnnounceStringWords(bool now) {
   Announce(AnnounceKind::State, wordsSaid);
 }
 
+void ForgetStringWords() {
+  farEndWatch = FarEndWatchRecord{};
+  wordsSaid.clear();
+  wordsClock = 0;
+}
+
 void AnnounceAction(const std::string& words) { Announce(AnnounceKind::Action, words); }
 
 std::string TimeWords() {

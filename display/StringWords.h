@@ -40,5 +40,7 @@ std::string DescribeString();
 void AnnounceStringWords(bool now);
 // Words after an action, said alone (a newer one replaces one not yet said).
 void AnnounceAction(const std::string& words);
+// The far end's watch and the words said forgotten, as at program start.
+void ForgetStringWords();
 // "t = 12.5 s", the run's time as the actions' words give it.
 std::string TimeWords();
