@@ -175,8 +175,13 @@ int FindSwings(Swing (&swings)[maxSwings]) {
   return count;
 }
 
+// The share of the string's length, in tens of per cent (a place off the
+// string, or none, as its nearer end).
 std::string AlongWords(int16_t point) {
-  const long percent = 10 * std::lround(posX[point] / farEndX * 10);
+  Real share = posX[point] / farEndX;
+  if (!(share >= 0)) share = 0;
+  if (share > 1) share = 1;
+  const long percent = 10 * std::lround(share * 10);
   return "about " + std::to_string(percent) + " % along";
 }
 
