@@ -101,9 +101,11 @@ void FrameViewportOnBothPages(int16_t vNum) {
 // (displayEvery of them after a sample), then the sample.
 void AdvanceModel() {
   const int32_t steps = std::max<int32_t>(1, displayEvery - StepsSinceSample());
-  for (int32_t i = 1; i <= steps; ++i) AdvanceStep();
+  for (int32_t i = 1; i <= steps; ++i) {
+    AdvanceStep();
+    WatchFarEndAfterStep();
+  }
   RecordSample();
-  WatchFarEnd();
 }
 
 // A click anywhere (the left button let go) ends Go as Escape does, so the mouse

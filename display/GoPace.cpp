@@ -31,9 +31,9 @@ std::string PaceNumber(Real pace) {
 
 void StepOnce() {
   AdvanceStep();
+  WatchFarEndAfterStep();
   if (++goPace.stepsSinceSample >= displayEvery) {
     RecordSample();
-    WatchFarEnd();
     goPace.stepsSinceSample = 0;
   }
 }

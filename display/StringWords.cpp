@@ -258,6 +258,23 @@ std::string EnergyWords() {
 
 }  // namespace
 
+// The far end is looked at four times while the fastest wave crosses its
+// zone (v = h sqrt(k / m) on each half), and at least every 1000 steps.
+int32_t FarEndLookSteps() {
+  const int16_t n = ActiveMassCount();
+  Real speed = 0;
+  for (int16_t i : {int16_t{2}, n})
+    if (PositiveFinite(masses[i]) && PositiveFinite(stiffness[i]))
+      speed = std::fmax(speed, spacing * std::sqrt(stiffness[i] / masses[i]));
+  const Real steps = farEndZoneShare * farEndX / speed / 4 / dt;
+  if (!(steps >= 1)) return 1;
+  return steps < 1000 ? static_cast<int32_t>(steps) : 1000;
+}
+
+void WatchFarEndAfterStep() {
+  if (stepCount % FarEndLookSteps() == 0) WatchFarEnd();
+}
+
 void WatchFarEnd() {
   if (stepCount == 0 || stepCount < farEndWatch.lastStep) farEndWatch = FarEndWatchRecord{};
   farEndWatch.lastStep = stepCount;

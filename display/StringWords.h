@@ -5,7 +5,8 @@
 // what it did last, where most of the energy is, and whether the run has
 // become unstable. The words come from the run's state alone, with one memory:
 // the far end's watch, which follows what reached the far end and what came
-// of it, observed after every trace sample (Go, Step and the batch alike).
+// of it, looked at every few steps (Go, Step and the batch alike), as often
+// as a wave needs to cross the far end.
 #include <cstdint>
 #include <string>
 
@@ -27,8 +28,12 @@ struct FarEndWatchRecord {
 };
 extern FarEndWatchRecord farEndWatch;
 
-// One look at the far end after a sample (a new run starts the watch afresh).
+// One look at the far end (a new run starts the watch afresh).
 void WatchFarEnd();
+// After each step of a displayed run: a look at the far end when one is due,
+// four while the fastest wave crosses the far end's zone, by the step count,
+// so that every way of running to a time makes the same looks.
+void WatchFarEndAfterStep();
 
 // The description as sentences, e.g. "Drive: the oscillator at 0.5 Hz. A
 // standing wave with three loops. Far end: fixed, the wave reflected there

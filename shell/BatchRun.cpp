@@ -259,7 +259,11 @@ int RunKind(const BatchRequest& request) {
     }
   } catch (const ProgramHalt&) {  // graphics refused, or no memory for Go's pages
     EndProgress();
-    std::fprintf(stderr, "ventaris: the graph screen could not be drawn for '%s'\n", request.path.c_str());
+    if (request.kind == BatchKind::Describe) {
+      std::fprintf(stderr, "ventaris: the graph screen could not be drawn for the words\n");
+    } else {
+      std::fprintf(stderr, "ventaris: the graph screen could not be drawn for '%s'\n", request.path.c_str());
+    }
   }
   return 1;
 }

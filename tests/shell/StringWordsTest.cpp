@@ -70,6 +70,8 @@ TEST(StringWords, DescribeTellsWhatTheStringIsDoingAtATime) {
         "Energy: most of it in the right third."}},
       {"the pulse back from the fixed end", "end=fixed", "22",
        {"An upside-down pulse about 50 % along, moving left.", "Far end: fixed, the wave reflected there upside down."}},
+      {"a reflection between two samples 10 s apart", "n=50 dur=1 end=fixed every=200", "30",
+       {"An upside-down pulse about 80 % along, moving left.", "Far end: fixed, the wave reflected there upside down."}},
       {"the pulse back from a free end", "end=free", "22",
        {"A pulse about 50 % along, moving left.", "Far end: free, the wave reflected there the right way up."}},
       {"the pulse going out through the absorbing end", "end=absorbing", "16",
