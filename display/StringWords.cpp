@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "model/Drive.h"
 #include "model/Guards.h"
@@ -59,11 +60,15 @@ std::string Number(Real x) {
   return text;
 }
 
-Real LargestSwing() {
-  Real largest = 0;
-  for (int16_t i = 2; i <= ActiveMassCount(); ++i) largest = std::fmax(largest, std::fabs(posY[i]));
+// The moving point that swings furthest from rest (point 2 on a still string).
+int16_t LargestSwingPoint() {
+  int16_t largest = 2;
+  for (int16_t i = 3; i <= ActiveMassCount(); ++i)
+    if (std::fabs(posY[i]) > std::fabs(posY[largest])) largest = i;
   return largest;
 }
+
+Real LargestSwing() { return ActiveMassCount() < 2 ? 0 : std::fabs(posY[LargestSwingPoint()]); }
 
 bool StringIsStill() {
   Real half = (graphYMax - graphYMin) / 2 / 1000;  // the cartoon's half height, m
@@ -153,7 +158,8 @@ struct Swing {
 constexpr int maxSwings = 3;
 
 // The runs of points that swing at least swingShare of the largest swing (a
-// single point below it does not split a run), the largest first.
+// single point below it does not split a run), the largest first; past
+// maxSwings runs the answer is maxSwings + 1 and the order is not kept.
 int FindSwings(Swing (&swings)[maxSwings]) {
   const Real limit = swingShare * LargestSwing();
   const int16_t n = ActiveMassCount();
@@ -219,7 +225,7 @@ std::string ShapeWords() {
     return words + ".";
   }
   return "Waves along the string" + DirectionWords(2, n, "running") + ", the largest swing " +
-         AlongWords(swings[0].peak) + ".";
+         AlongWords(LargestSwingPoint()) + ".";
 }
 
 // ---- The far end and the energy ----
@@ -256,8 +262,6 @@ std::string EnergyWords() {
   return "Energy: spread along the string.";
 }
 
-}  // namespace
-
 // The far end is looked at four times while the fastest wave crosses its
 // zone (v = h sqrt(k / m) on each half), and at least every 1000 steps.
 int32_t FarEndLookSteps() {
@@ -270,6 +274,8 @@ int32_t FarEndLookSteps() {
   if (!(steps >= 1)) return 1;
   return steps < 1000 ? static_cast<int32_t>(steps) : 1000;
 }
+
+}  // namespace
 
 void WatchFarEndAfterStep() {
   if (stepCount % FarEndLookSteps() == 0) WatchFarEnd();
