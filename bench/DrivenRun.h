@@ -5,6 +5,7 @@
 // in motion, and never a string that the midpoint step's slow growth of its
 // fastest modes has run away with over millions of steps. The restart adds
 // about 1 ns per step.
+#include "display/ProgramString.h"
 #include "model/Derivation.h"
 #include "model/ModelState.h"
 #include "model/Pulse.h"

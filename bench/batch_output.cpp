@@ -8,7 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "model/DataScreen.h"
+#include "display/DataScreen.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "shell/BatchRun.h"
 #include "shell/MainProgram.h"

@@ -6,6 +6,7 @@
 
 #include "display/Animation.h"
 #include "display/GraphScreen.h"
+#include "display/ProgramString.h"
 #include "model/Derivation.h"
 #include "model/ModelState.h"
 #include "model/Pulse.h"

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/DrivenRun.h"
+#include "display/ProgramString.h"
 #include "model/ModeEnergies.h"
 #include "model/OwnFrequencies.h"
 

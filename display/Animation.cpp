@@ -31,6 +31,7 @@
 #include "display/OptionsScreen.h"
 #include "display/StabilityReport.h"
 #include "display/StringWords.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "model/Samples.h"
 #include "model/Stepping.h"

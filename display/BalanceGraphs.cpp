@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "display/GraphScreen.h"
+#include "display/ProgramString.h"
 #include "model/EnergyBalance.h"
 #include "model/ModelState.h"
 #include "platform/Graphics.h"

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "display/GraphScreen.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "platform/Graphics.h"
 #include "platform/Numeric.h"
@@ -107,7 +108,7 @@ void DrawStringCartoon() {
   const int16_t half = (n + 1) / 2;
   for (int16_t i = 2; i <= half; ++i) DrawMass(posX[i], posY[i], ballRadius, leftHalfColor);
   for (int16_t i = half + 1; i <= n; ++i) DrawMass(posX[i], posY[i], ballRadius, rightHalfColor);
-  if (plotType == 2) {
+  if (plotType == 2 || plotType == 5) {  // the time graphs and the resonance curve follow them
     DrawFollowedMass(atomIndex1, n);
     DrawFollowedMass(atomIndex2, n);
   }

@@ -13,6 +13,7 @@
 
 #include "display/GraphRanges.h"
 #include "display/GraphScreen.h"
+#include "display/ProgramString.h"
 #include "model/Drive.h"
 #include "model/DriveResponse.h"
 #include "model/Guards.h"

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "display/StringWords.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "model/Samples.h"
 #include "model/Stepping.h"

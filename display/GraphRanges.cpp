@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "display/GraphScreen.h"
+#include "display/ProgramString.h"
 #include "model/Guards.h"
 #include "model/ModelState.h"
 

@@ -19,9 +19,11 @@
 #include "display/Animation.h"
 #include "display/BalanceGraphs.h"
 #include "display/ModeGraphs.h"
+#include "display/ResonanceGraph.h"
 #include "display/DriveRanges.h"
 #include "display/OptionsScreen.h"
 #include "display/StringWords.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "platform/Graphics.h"
 #include "toolkit/Plotting.h"
@@ -78,6 +80,8 @@ void FillAxisTexts() {
   scaleUnits[balanceScale] = {"s", energyUnit};
   scaleNames[residualScale] = {"time", "residual"};
   scaleUnits[residualScale] = {"s", energyUnit};
+  scaleNames[resonanceScale] = {"f", "amplitude"};
+  scaleUnits[resonanceScale] = {"Hz", "mm"};
 }
 
 
@@ -247,6 +251,7 @@ void SetUpGraphScreen() {
   DefineGraphScales(energyRange);
   SetUpModeGraphs(energyRange);
   SetUpBalanceGraphs(energyRange);
+  SetUpResonanceGraph();
   WidenScalesForTheDrive();
   FillAxisTexts();
 }
@@ -261,6 +266,8 @@ void DrawGraphScreen() {
     DrawEnergyFrame();
   } else if (plotType == modesPlot) {
     DrawModeGraphFrames();
+  } else if (plotType == resonancePlot) {
+    DrawResonanceFrame();
   } else {
     FillViewport(timeGraph1Viewport);
     DrawTimeScaleAxes(TimeGraphScale(1));

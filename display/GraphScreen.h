@@ -12,10 +12,10 @@ extern Real energyTick;  // microjoule
 struct AxisTexts {
   std::string xName, yName;
 };
-constexpr int16_t axisTextCount = 12;
+constexpr int16_t axisTextCount = 13;
 // The one word of every energy axis and read-out, for the graphs' unit.
 constexpr const char* energyUnit = "microjoules";
-extern AxisTexts scaleNames[axisTextCount];  // 1..11
+extern AxisTexts scaleNames[axisTextCount];  // 1..12
 extern AxisTexts scaleUnits[axisTextCount];  // xName/yName hold xUnit/yUnit
 
 // The colour of the graph screen's frames and axes (light grey).
@@ -35,14 +35,17 @@ constexpr int16_t timeAxisScale = 7;
 // scale 8: mode number, microjoule) above the frequencies of the modes
 // (viewport 4, scale 9: mode number, Hz). Plot type 4, the energy balance: the
 // energies (scale 10, microjoule) and the residual (scale 11, microjoule)
-// against time in viewports 1 and 2.
-constexpr int16_t energyPlot = 1, timePlot = 2, modesPlot = 3, balancePlot = 4;
+// against time in viewports 1 and 2. Plot type 5, the resonance curve: the
+// steady amplitude against the drive's frequency in the energy graph's
+// viewport (scale 12: Hz, mm).
+constexpr int16_t energyPlot = 1, timePlot = 2, modesPlot = 3, balancePlot = 4, resonancePlot = 5;
 constexpr int16_t modeBarsViewport = 3;
 constexpr int16_t dispersionViewport = 4;
 constexpr int16_t modeBarsScale = 8;
 constexpr int16_t dispersionScale = 9;
 constexpr int16_t balanceScale = 10;
 constexpr int16_t residualScale = 11;
+constexpr int16_t resonanceScale = 12;
 
 void SetUpGraphScreen();
 void DrawGraphScreen();

@@ -12,7 +12,9 @@
 
 #include "display/BalanceGraphs.h"
 #include "display/GraphScreen.h"
+#include "display/ResonanceGraph.h"
 #include "display/ModeGraphs.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "model/Samples.h"
 #include "platform/Graphics.h"
@@ -111,6 +113,10 @@ void DrawGraphs() {
   }
   if (plotType == balancePlot) {
     DrawBalanceGraphs();
+    return;
+  }
+  if (plotType == resonancePlot) {
+    DrawResonanceGraph();
     return;
   }
   RelabelTimeAxesOfNewSweep();

@@ -8,6 +8,7 @@
 #include "display/GoPace.h"
 #include "display/GraphScreen.h"
 #include "display/ModeGraphs.h"
+#include "display/ProgramString.h"
 #include "model/Drive.h"
 #include "model/LiveChanges.h"
 #include "model/ModelState.h"

@@ -11,6 +11,7 @@
 
 #include "display/GraphRanges.h"
 #include "display/GraphScreen.h"
+#include "display/ProgramString.h"
 #include "model/ModeEnergies.h"
 #include "model/ModelState.h"
 #include "platform/Graphics.h"

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "display/ProgramString.h"
 #include "model/Guards.h"
 #include "display/GraphScreen.h"
 #include "model/ModelState.h"
@@ -33,7 +34,7 @@ struct FieldRange {
 };
 constexpr FieldRange fieldRanges[optionsFieldCount + 1] = {
     {0, 0, ""},
-    {1, 4, "Plot type must be from 1 to 4"},
+    {1, 5, "Plot type must be from 1 to 5"},
     {0, 0, ""},  // the followed masses: the string's, FollowedMassRefusal
     {1, 3, "Curve types must be from 1 to 3"},
     {0, 0, ""},
@@ -146,7 +147,7 @@ void BuildOptionsTemplate() {
   templateLines[5] = "\"            2. Time dependencies:  4. Energy balance      2:  vy vs. time\"";
   templateLines[6] = "   \"Enter the code for the one you want\"" + NumToStr(plotType, 1, 0) +
                      " \"                3:  ay vs. time\"";
-  templateLines[7] = "\"   If you selected time dependencies, choose masses and plot types\"";
+  templateLines[7] = "\"            5. Resonance curve     2 and 5 follow the masses, 2 their types\"";
   templateLines[8] = "\"            Mass #\"2+ \"Type\" 1         \"Mass #\"20+ \"Type\"1";
   templateLines[9] = "\"B. You may vary the speed at which the graphs are plotted.\"";
   templateLines[10] = "\"   Enter a positive integer (smaller numbers produce a slower plot)\"";

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "display/GraphScreen.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "platform/Input.h"
 #include "toolkit/Mouse.h"
@@ -91,6 +92,14 @@ void PickGraphPoint(Real& x, Real& y, std::string& xName, std::string& yName, st
   if (inside) {
     outside = false;
     TakeAxisTexts(cartoonScale, xName, yName, xUnit, yUnit);
+    return;
+  }
+  if (plotType == resonancePlot) {
+    MouseToWorld(x, y, energyViewport, resonanceScale, inside);
+    if (inside) {
+      outside = false;
+      TakeAxisTexts(resonanceScale, xName, yName, xUnit, yUnit);
+    }
     return;
   }
   if (plotType == energyPlot || plotType == modesPlot) {

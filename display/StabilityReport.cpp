@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "display/GraphScreen.h"
+#include "display/ProgramString.h"
 #include "model/Stability.h"
 #include "platform/Graphics.h"
 #include "toolkit/InputDrawing.h"

@@ -12,12 +12,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "model/Drive.h"
-#include "model/Guards.h"
-#include "model/ModeEnergies.h"
-#include "model/ModelState.h"
-#include "model/Samples.h"
-#include "model/Stability.h"
+#include "display/ProgramString.h"
 #include "platform/Announce.h"
 #include "platform/System.h"
 

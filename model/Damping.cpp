@@ -1,8 +1,8 @@
 #include "model/Damping.h"
 
-void DampVelocities(int16_t n, Real factor) {
+void DampVelocities(StringState& s, int16_t n, Real factor) {
   for (int i = 2; i <= n; ++i) {
-    velX[i] *= factor;
-    velY[i] *= factor;
+    s.velX[i] *= factor;
+    s.velY[i] *= factor;
   }
 }

@@ -11,14 +11,14 @@
 
 // Whether any damping acts; without it the integrators take their undamped
 // arithmetic, so an undamped run is the same to the last bit.
-inline bool Damped() { return dampingRate != 0; }
+inline bool Damped(StringState& s) { return s.dampingRate != 0; }
 
 // The damping's acceleration -gamma v.
-inline Real DampingAcceleration(Real v) { return -dampingRate * v; }
+inline Real DampingAcceleration(StringState& s, Real v) { return -s.dampingRate * v; }
 
 // exp(-gamma time): the exact factor by which damping alone shrinks a velocity
 // over `time` (v' = -gamma v).
-inline Real DampingFactor(Real time) { return std::exp(-dampingRate * time); }
+inline Real DampingFactor(StringState& s, Real time) { return std::exp(-s.dampingRate * time); }
 
 // Every velocity of the free points 2..n multiplied by factor.
-void DampVelocities(int16_t n, Real factor);
+void DampVelocities(StringState& s, int16_t n, Real factor);

@@ -9,10 +9,10 @@ namespace {
 constexpr Real stringLength = 20.0;       // m, from the driven end to the far end
 constexpr Real springRestLength = 0.0;    // m: zero-rest-length springs
 
-void SetPoint(int i, Real mass, Real k, Real l0) {
-  masses[i] = mass;
-  stiffness[i] = k;
-  restLength[i] = l0;
+void SetPoint(StringState& s, int i, Real mass, Real k, Real l0) {
+  s.masses[i] = mass;
+  s.stiffness[i] = k;
+  s.restLength[i] = l0;
 }
 
 }  // namespace
@@ -42,19 +42,19 @@ static int16_t DelayStepsFor(Real tCross, Real step) {
 // springConstant. A number of masses outside 1..50 is bounded into that range
 // first (and stored so), so that every array entry the string uses exists and
 // the spacing is never a division by zero.
-void DeriveString() {
-  massCount = ActiveMassCount();
-  int16_t n = massCount;
-  barWidth = 10.0 / n;  // half a spacing: one bar per point and one per spring
-  leftStiffness = springConstant;
-  leftRestLength = springRestLength;
-  SetPoint(1, leftMass, leftStiffness, leftRestLength);
-  spacing = stringLength / n;
+void DeriveString(StringState& s) {
+  s.massCount = ActiveMassCount(s);
+  int16_t n = s.massCount;
+  s.barWidth = 10.0 / n;  // half a spacing: one bar per point and one per spring
+  s.leftStiffness = s.springConstant;
+  s.leftRestLength = springRestLength;
+  SetPoint(s, 1, s.leftMass, s.leftStiffness, s.leftRestLength);
+  s.spacing = stringLength / n;
   int16_t half = (n + 1) / 2;
-  for (int i = 2; i <= half; ++i) SetPoint(i, leftMass, leftStiffness, leftRestLength);
-  rightStiffness = springConstant;
-  rightRestLength = springRestLength;
-  for (int i = half + 1; i <= n + 1; ++i) SetPoint(i, rightMass, rightStiffness, rightRestLength);
-  crossingTime = CrossingTime(n, rightMass, springConstant);
-  delaySteps = DelayStepsFor(crossingTime, dt);
+  for (int i = 2; i <= half; ++i) SetPoint(s, i, s.leftMass, s.leftStiffness, s.leftRestLength);
+  s.rightStiffness = s.springConstant;
+  s.rightRestLength = springRestLength;
+  for (int i = half + 1; i <= n + 1; ++i) SetPoint(s, i, s.rightMass, s.rightStiffness, s.rightRestLength);
+  s.crossingTime = CrossingTime(n, s.rightMass, s.springConstant);
+  s.delaySteps = DelayStepsFor(s.crossingTime, s.dt);
 }

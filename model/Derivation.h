@@ -3,7 +3,7 @@
 #include <cstdint>
 #include "model/ModelState.h"
 
-void DeriveString();
+void DeriveString(StringState& s);
 
 // Time a transverse wave needs to cross one spacing of the right half of a
 // string of n masses (n bounded to 1..50) whose right-half points weigh

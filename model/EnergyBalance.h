@@ -12,33 +12,18 @@
 #include <cstdint>
 #include "model/ModelState.h"
 
-struct EnergyBalanceRecord {
-  Real work = 0;          // J, done by the driven end on spring 1
-  Real damped = 0;        // J, taken from the masses by -m gamma v
-  Real absorbed = 0;      // J, carried out through spring N into the far end
-  Real startEnergy = 0;   // J, the string's energy at t = 0
-  // The state the next step's accounting starts from.
-  Real drivenX = 0, drivenY = 0;   // point 1
-  Real secondX = 0, secondY = 0;   // point 2
-  Real farX = 0, farY = 0;         // point N + 1
-  Real farPullX = 0, farPullY = 0; // spring N's pull on point N
-  Real dampingPower = 0;           // W, 2 gamma times the kinetic energy of points 2..N
-};
-extern EnergyBalanceRecord energyBalance;
 
 // work - (string - startEnergy) - damped - absorbed, J.
-Real BalanceResidual();
+Real BalanceResidual(StringState& s);
 
 // A new run: everything 0, the state at t = 0 noted (InitialState calls it).
-void StartEnergyBalance();
+void StartEnergyBalance(StringState& s);
 // One step's share of work, damping and absorbed energy (Step calls it).
-void AccountEnergyBalance();
+void AccountEnergyBalance(StringState& s);
 
 // Traces of the balance for the time graphs, in microjoules, sampled with
 // trace1 and trace2 (RecordSample): 1 work, 2 string (minus its energy at
 // t = 0), 3 damped, 4 absorbed, 5 residual.
-constexpr int16_t balanceTraceCount = 5;
-extern RealArray balanceTraces[balanceTraceCount + 1];
-void SampleEnergyBalance(int16_t index);
+void SampleEnergyBalance(StringState& s, int16_t index);
 // The sample at `from` copied to entry 1, where a new sweep starts.
-void CarryBalanceSamples(int16_t from);
+void CarryBalanceSamples(StringState& s, int16_t from);

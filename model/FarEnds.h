@@ -7,9 +7,9 @@
 
 // Places a fixed or free far end of the positions (xs, ys) where it must be;
 // an absorbing end is left alone.
-void PlaceReflectingEnd(PointArray& xs, PointArray& ys, int16_t n);
+void PlaceReflectingEnd(StringState& s, PointArray& xs, PointArray& ys, int16_t n);
 // After a step: point N's state recorded in the delay ring, then the far end
 // set by its kind.
-void SetFarEnd();
+void SetFarEnd(StringState& s);
 // A new run: the ring as if point N had rested at its place for 401 steps.
-void StartFarEnd();
+void StartFarEnd(StringState& s);

@@ -8,10 +8,10 @@
 
 // The number of masses the solver works with: massCount bounded to 1..50, so
 // that point N+1 is always an entry of the per-point arrays.
-inline int16_t ActiveMassCount() {
-  if (massCount < 1) return 1;
-  if (massCount > maxMasses) return maxMasses;
-  return massCount;
+inline int16_t ActiveMassCount(StringState& s) {
+  if (s.massCount < 1) return 1;
+  if (s.massCount > maxMasses) return maxMasses;
+  return s.massCount;
 }
 
 // Whether a mass, a stiffness or a length can be worked with: above 0 and finite.

@@ -12,22 +12,22 @@
 
 // A change toward a softer spring or less damping only makes the step easier,
 // so only a rise is checked.
-std::string ChangeSpringConstant(Real k) {
-  const std::string refusal = SpringRefusal(k);
-  if (!refusal.empty() && !(k < springConstant)) return refusal;
-  const Real before = StringEnergy();
-  springConstant = k;
-  DeriveString();
-  ForgetStoredForces();
-  UpdateOwnModes(springConstant, farEnd);
-  energyBalance.work += StringEnergy() - before;
+std::string ChangeSpringConstant(StringState& s, Real k) {
+  const std::string refusal = SpringRefusal(s, k);
+  if (!refusal.empty() && !(k < s.springConstant)) return refusal;
+  const Real before = StringEnergy(s);
+  s.springConstant = k;
+  DeriveString(s);
+  ForgetStoredForces(s);
+  UpdateOwnModes(s, s.springConstant, s.farEnd);
+  s.energyBalance.work += StringEnergy(s) - before;
   return "";
 }
 
-std::string ChangeDamping(Real gamma) {
-  const std::string refusal = DampingRefusal(gamma);
-  if (!refusal.empty() && !(gamma < dampingRate)) return refusal;
-  dampingRate = gamma;
+std::string ChangeDamping(StringState& s, Real gamma) {
+  const std::string refusal = DampingRefusal(s, gamma);
+  if (!refusal.empty() && !(gamma < s.dampingRate)) return refusal;
+  s.dampingRate = gamma;
   return "";
 }
 

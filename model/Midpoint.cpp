@@ -7,54 +7,54 @@
 
 namespace {
 
-// Work arrays: forces at the start and at the midpoint, half-step velocities
-// and positions. Fixed storage, so a step never allocates.
-PointArray fx0, fy0, fx1, fy1;
-PointArray vxHalf, vyHalf, xHalf, yHalf;
-PointArray inverseMass;
-
 // SpringForces fills the forces of points 2..N and the step sets the
 // accelerations of points 2..N+1; what is left is cleared: the driven end is
 // not accelerated, and the far end feels no spring force.
-void ClearStepArrays(int16_t n) {
-  accX[1] = accY[1] = 0;
-  fx0[1] = fy0[1] = fx1[1] = fy1[1] = 0;
-  fx0[n + 1] = fy0[n + 1] = fx1[n + 1] = fy1[n + 1] = 0;
+void ClearStepArrays(StringState& s, int16_t n) {
+  s.accX[1] = s.accY[1] = 0;
+  s.midpoint.fx0[1] = s.midpoint.fy0[1] = s.midpoint.fx1[1] = s.midpoint.fy1[1] = 0;
+  s.midpoint.fx0[n + 1] = s.midpoint.fy0[n + 1] = s.midpoint.fx1[n + 1] = s.midpoint.fy1[n + 1] = 0;
 }
 
 // The start of the step: a0 = F(r) / m - gamma v (kept in accX/accY), and the
 // half step r_half = r + v dt/2, v_half = v + a0 dt/2. The far end, point
 // N + 1, is no damped mass.
-void HalfStep(int16_t n, bool damped) {
+void HalfStep(StringState& s, int16_t n, bool damped) {
+  // The step and the damping in locals: the loop writes into the state, which
+  // would otherwise make every iteration read them again.
+  const Real step = s.dt, gamma = s.dampingRate;
   for (int i = 2; i <= n + 1; ++i) {
-    inverseMass[i] = InverseMass(masses[i]);
-    accX[i] = fx0[i] * inverseMass[i];
-    accY[i] = fy0[i] * inverseMass[i];
+    s.midpoint.inverseMass[i] = InverseMass(s.masses[i]);
+    s.accX[i] = s.midpoint.fx0[i] * s.midpoint.inverseMass[i];
+    s.accY[i] = s.midpoint.fy0[i] * s.midpoint.inverseMass[i];
     if (damped && i <= n) {
-      accX[i] += DampingAcceleration(velX[i]);
-      accY[i] += DampingAcceleration(velY[i]);
+      s.accX[i] += -gamma * s.velX[i];
+      s.accY[i] += -gamma * s.velY[i];
     }
-    vxHalf[i] = velX[i] + accX[i] * dt / 2;
-    xHalf[i] = posX[i] + velX[i] * dt / 2;
-    vyHalf[i] = velY[i] + accY[i] * dt / 2;
-    yHalf[i] = posY[i] + velY[i] * dt / 2;
+    s.midpoint.vxHalf[i] = s.velX[i] + s.accX[i] * step / 2;
+    s.midpoint.xHalf[i] = s.posX[i] + s.velX[i] * step / 2;
+    s.midpoint.vyHalf[i] = s.velY[i] + s.accY[i] * step / 2;
+    s.midpoint.yHalf[i] = s.posY[i] + s.velY[i] * step / 2;
   }
 }
 
 // The whole step from the midpoint: v' = v + (F(r_half) / m - gamma v_half) dt,
 // r' = r + v_half dt.
-void FullStep(int16_t n, bool damped) {
+void FullStep(StringState& s, int16_t n, bool damped) {
+  // The step and the damping in locals: the loop writes into the state, which
+  // would otherwise make every iteration read them again.
+  const Real step = s.dt, gamma = s.dampingRate;
   for (int i = 2; i <= n + 1; ++i) {
-    Real ax = fx1[i] * inverseMass[i];
-    Real ay = fy1[i] * inverseMass[i];
+    Real ax = s.midpoint.fx1[i] * s.midpoint.inverseMass[i];
+    Real ay = s.midpoint.fy1[i] * s.midpoint.inverseMass[i];
     if (damped && i <= n) {
-      ax += DampingAcceleration(vxHalf[i]);
-      ay += DampingAcceleration(vyHalf[i]);
+      ax += -gamma * s.midpoint.vxHalf[i];
+      ay += -gamma * s.midpoint.vyHalf[i];
     }
-    velX[i] += ax * dt;
-    posX[i] += vxHalf[i] * dt;
-    velY[i] += ay * dt;
-    posY[i] += vyHalf[i] * dt;
+    s.velX[i] += ax * step;
+    s.posX[i] += s.midpoint.vxHalf[i] * step;
+    s.velY[i] += ay * step;
+    s.posY[i] += s.midpoint.vyHalf[i] * step;
   }
 }
 
@@ -77,17 +77,17 @@ void FullStep(int16_t n, bool damped) {
 // N's velocity, so its half-step place is point N's height to the last bit.
 // Last, the driven end is stored at its place for simTime, so its velocity is
 // the finite difference of the drive over the step.
-void MidpointStep() {
-  int16_t n = ActiveMassCount();
-  bool damped = Damped();
-  ClearStepArrays(n);
-  SpringForces(posX, posY, fx0, fy0, posY[1]);
-  HalfStep(n, damped);
-  xHalf[1] = 0;
-  yHalf[1] = DriveDisplacement(simTime - dt / 2);
-  SpringForces(xHalf, yHalf, fx1, fy1, yHalf[1]);
-  FullStep(n, damped);
-  Real y1 = MoveDrivenEnd(posX, posY, simTime);
-  posX[1] = 0;
-  posY[1] = y1;
+void MidpointStep(StringState& s) {
+  int16_t n = ActiveMassCount(s);
+  bool damped = Damped(s);
+  ClearStepArrays(s, n);
+  SpringForces(s, s.posX, s.posY, s.midpoint.fx0, s.midpoint.fy0, s.posY[1]);
+  HalfStep(s, n, damped);
+  s.midpoint.xHalf[1] = 0;
+  s.midpoint.yHalf[1] = DriveDisplacement(s, s.simTime - s.dt / 2);
+  SpringForces(s, s.midpoint.xHalf, s.midpoint.yHalf, s.midpoint.fx1, s.midpoint.fy1, s.midpoint.yHalf[1]);
+  FullStep(s, n, damped);
+  Real y1 = MoveDrivenEnd(s, s.posX, s.posY, s.simTime);
+  s.posX[1] = 0;
+  s.posY[1] = y1;
 }

@@ -7,14 +7,6 @@
 #include "model/ModelState.h"
 #include "model/OwnFrequencies.h"
 
-struct ModeEnergyTable {
-  int16_t count = 0;       // modes projected: ownModes.count, 0 without shapes
-  ModeArray coordinate{};  // q_k = v_k^T M y, m kg^1/2
-  ModeArray rate{};        // q_k' = v_k^T M y', m kg^1/2 / s
-  ModeArray energy{};      // E_k = (q_k'^2 + omega_k^2 q_k^2) / 2, J
-  Real total = 0;          // the sum of E_k, J
-};
-extern ModeEnergyTable modeEnergies;
 
 // Projects the displacements y and velocities yDot of points 2..N (the other
 // entries are not read) on the mode shapes of ownModes (ComputeOwnModes) into
@@ -22,17 +14,17 @@ extern ModeEnergyTable modeEnergies;
 // driven end at rest and the far end the modes belong to, total is the string's
 // kinetic and spring energy; otherwise the modes are a basis for the string as
 // if held at both ends. Allocates nothing.
-void ProjectOnModes(const PointArray& y, const PointArray& yDot);
+void ProjectOnModes(StringState& s, const PointArray& y, const PointArray& yDot);
 
 // The displacements y_i = sum_k q_k v_k[i] of points 2..N from the mode
 // coordinates q (entries 1..ownModes.count); y's other entries are left alone.
 // With the rates in place of q it gives the velocities.
-void ShapeFromModes(const ModeArray& q, PointArray& y);
+void ShapeFromModes(StringState& s, const ModeArray& q, PointArray& y);
 
 // Makes ownModes hold the shapes of the string in use (springConstant, the
 // masses, the far end's basis, ModeBasisEnd(farEnd)), solving only when it
 // holds another string's or no shapes: once per accepted string or far end,
 // never per frame.
-void UpdateModeBasis();
+void UpdateModeBasis(StringState& s);
 // The string as it stands (posY, velY) projected on that basis.
-void ProjectStringOnModes();
+void ProjectStringOnModes(StringState& s);

@@ -4,10 +4,10 @@
 #define EIGEN_MPL2_ONLY
 #include <Eigen/Eigenvalues>
 #include <cmath>
+#include <new>
 #include <numbers>
 #include "model/Guards.h"
 
-OwnModeTable ownModes;
 
 namespace {
 
@@ -17,15 +17,34 @@ using ModeMatrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::
 using ModeVector = Eigen::Matrix<double, Eigen::Dynamic, 1, Eigen::ColMajor, maxModes, 1>;
 using ModeSolver = Eigen::SelfAdjointEigenSolver<ModeMatrix>;
 
-ModeSolver solver;  // 20 KB of tables: kept here, not on the stack
-ModeVector diagonal, subDiagonal;
-ModeSolver::SubDiagonalType solverSubDiagonal;
+static_assert(sizeof(ModeSolver) <= sizeof(ModeSolverRoom::bytes) && alignof(ModeSolver) <= alignof(ModeSolverRoom),
+              "the state's room holds the mode solver");
+
+// The solver's tables live in the state's room (20 KB kept off the stack):
+// made there for one solution and gone with it.
+class SolverInRoom {
+ public:
+  explicit SolverInRoom(ModeSolverRoom& room) : solver_(*new (room.bytes) ModeSolver()) {}
+  ~SolverInRoom() { solver_.~ModeSolver(); }
+  SolverInRoom(const SolverInRoom&) = delete;
+  SolverInRoom& operator=(const SolverInRoom&) = delete;
+  ModeSolver& operator*() { return solver_; }
+
+ private:
+  ModeSolver& solver_;
+};
+
+// The tridiagonal matrix of the moving points: its diagonal and the entries
+// next to it.
+struct Tridiagonal {
+  ModeVector diagonal, subDiagonal;
+};
 
 // Copied from a table kept empty, so no 20 KB temporary lands on the stack.
 const OwnModeTable emptyTable;
 
-void ClearTable() {
-  ownModes = emptyTable;
+void ClearTable(StringState& s) {
+  s.ownModes = emptyTable;
 }
 
 // The symmetric tridiagonal matrix A = M^-1/2 K M^-1/2 of the moving points
@@ -35,38 +54,40 @@ void ClearTable() {
 // end's ring is massless, so no net force may act on it and it stays level with
 // point N: spring N is never stretched across the string and pulls nothing
 // sideways, and point N feels spring N - 1 alone, K_NN = k.
-void FillTridiagonal(int16_t n, Real k, int16_t end) {
+void FillTridiagonal(const StringState& s, Tridiagonal& matrix, int16_t n, Real k, int16_t end) {
   int16_t count = static_cast<int16_t>(n - 1);
+  ModeVector& diagonal = matrix.diagonal;
+  ModeVector& subDiagonal = matrix.subDiagonal;
   diagonal.resize(count);
   subDiagonal.resize(count > 1 ? count - 1 : 0);
   for (int16_t j = 0; j < count; ++j) {
     int16_t i = static_cast<int16_t>(j + 2);
     Real stiff = (i == n && end == freeEnd) ? k : 2 * k;
-    diagonal[j] = stiff / ownModes.mass[i];
-    if (j + 1 < count) subDiagonal[j] = -k / std::sqrt(ownModes.mass[i] * ownModes.mass[i + 1]);
+    diagonal[j] = stiff / s.ownModes.mass[i];
+    if (j + 1 < count) subDiagonal[j] = -k / std::sqrt(s.ownModes.mass[i] * s.ownModes.mass[i + 1]);
   }
 }
 
-void StoreFrequencies(int16_t count) {
+void StoreFrequencies(StringState& s, const ModeSolver& solver, int16_t count) {
   for (int16_t col = 0; col < count; ++col) {
     int16_t mode = static_cast<int16_t>(col + 1);
     Real lambda = solver.eigenvalues()[col];
-    ownModes.omega[mode] = std::sqrt(lambda > 0 ? lambda : 0);
-    ownModes.frequency[mode] = ownModes.omega[mode] / (2 * std::numbers::pi);
+    s.ownModes.omega[mode] = std::sqrt(lambda > 0 ? lambda : 0);
+    s.ownModes.frequency[mode] = s.ownModes.omega[mode] / (2 * std::numbers::pi);
   }
 }
 
 // Eigenvector u of A back to a displacement v = M^-1/2 u: since u^T u = 1,
 // v^T M v = 1. The sign makes point 2 move up (an eigenvector of an unreduced
 // tridiagonal matrix never vanishes in its first entry).
-void StoreShapes(int16_t count) {
+void StoreShapes(StringState& s, const ModeSolver& solver, int16_t count) {
   const ModeMatrix& vectors = solver.eigenvectors();
   for (int16_t col = 0; col < count; ++col) {
     int16_t mode = static_cast<int16_t>(col + 1);
     Real sign = vectors(0, col) < 0 ? -1 : 1;
     for (int16_t j = 0; j < count; ++j) {
       int16_t i = static_cast<int16_t>(j + 2);
-      ownModes.shape[mode][i] = sign * vectors(j, col) / std::sqrt(ownModes.mass[i]);
+      s.ownModes.shape[mode][i] = sign * vectors(j, col) / std::sqrt(s.ownModes.mass[i]);
     }
   }
 }
@@ -75,32 +96,35 @@ void StoreShapes(int16_t count) {
 // u = M^1/2 v; A is tridiagonal, so Eigen's implicit QR on the tridiagonal form
 // gives the eigenvalues ascending and, when asked, an orthonormal set of
 // eigenvectors (the rotations accumulated, which doubles the cost).
-void Solve(Real k, int16_t end, bool withShapes) {
-  ClearTable();
-  int16_t n = ActiveMassCount();
+void Solve(StringState& s, Real k, int16_t end, bool withShapes) {
+  ClearTable(s);
+  int16_t n = ActiveMassCount(s);
   int16_t count = static_cast<int16_t>(n - 1);
   if (count < 1 || !PositiveFinite(k)) return;
   for (int16_t i = 2; i <= n; ++i) {
-    if (!PositiveFinite(masses[i])) {
-      ClearTable();
+    if (!PositiveFinite(s.masses[i])) {
+      ClearTable(s);
       return;
     }
-    ownModes.mass[i] = masses[i];
+    s.ownModes.mass[i] = s.masses[i];
   }
-  ownModes.end = ModeBasisEnd(end);
-  ownModes.springConstant = k;
-  FillTridiagonal(n, k, ownModes.end);
-  solverSubDiagonal = subDiagonal;
-  solver.computeFromTridiagonal(diagonal, solverSubDiagonal,
+  s.ownModes.end = ModeBasisEnd(end);
+  s.ownModes.springConstant = k;
+  Tridiagonal matrix;
+  FillTridiagonal(s, matrix, n, k, s.ownModes.end);
+  SolverInRoom room(s.modeSolver);
+  ModeSolver& solver = *room;
+  ModeSolver::SubDiagonalType solverSubDiagonal = matrix.subDiagonal;
+  solver.computeFromTridiagonal(matrix.diagonal, solverSubDiagonal,
                                 withShapes ? Eigen::ComputeEigenvectors : Eigen::EigenvaluesOnly);
   if (solver.info() != Eigen::Success) {
-    ClearTable();
+    ClearTable(s);
     return;
   }
-  StoreFrequencies(count);
-  if (withShapes) StoreShapes(count);
-  ownModes.hasShapes = withShapes;
-  ownModes.count = count;
+  StoreFrequencies(s, solver, count);
+  if (withShapes) StoreShapes(s, solver, count);
+  s.ownModes.hasShapes = withShapes;
+  s.ownModes.count = count;
 }
 
 }  // namespace
@@ -109,23 +133,23 @@ int16_t ModeBasisEnd(int16_t farEndKind) {
   return farEndKind == freeEnd ? freeEnd : fixedEnd;
 }
 
-void ComputeOwnModes(Real k, int16_t end) { Solve(k, end, true); }
+void ComputeOwnModes(StringState& s, Real k, int16_t end) { Solve(s, k, end, true); }
 
-void ComputeOwnFrequencies(Real k, int16_t end) { Solve(k, end, false); }
+void ComputeOwnFrequencies(StringState& s, Real k, int16_t end) { Solve(s, k, end, false); }
 
-bool OwnModesCurrent(Real k, int16_t end) {
-  int16_t n = ActiveMassCount();
-  if (ownModes.count != n - 1 || ownModes.count < 1) return false;
-  if (ownModes.end != ModeBasisEnd(end) || ownModes.springConstant != k) return false;
+bool OwnModesCurrent(StringState& s, Real k, int16_t end) {
+  int16_t n = ActiveMassCount(s);
+  if (s.ownModes.count != n - 1 || s.ownModes.count < 1) return false;
+  if (s.ownModes.end != ModeBasisEnd(end) || s.ownModes.springConstant != k) return false;
   for (int16_t i = 2; i <= n; ++i)
-    if (ownModes.mass[i] != masses[i]) return false;
+    if (s.ownModes.mass[i] != s.masses[i]) return false;
   return true;
 }
 
-void UpdateOwnFrequencies(Real k, int16_t end) {
-  if (!OwnModesCurrent(k, end)) ComputeOwnFrequencies(k, end);
+void UpdateOwnFrequencies(StringState& s, Real k, int16_t end) {
+  if (!OwnModesCurrent(s, k, end)) ComputeOwnFrequencies(s, k, end);
 }
 
-void UpdateOwnModes(Real k, int16_t end) {
-  if (!OwnModesCurrent(k, end) || !ownModes.hasShapes) ComputeOwnModes(k, end);
+void UpdateOwnModes(StringState& s, Real k, int16_t end) {
+  if (!OwnModesCurrent(s, k, end) || !s.ownModes.hasShapes) ComputeOwnModes(s, k, end);
 }

@@ -7,22 +7,7 @@
 #include <cstdint>
 #include "model/ModelState.h"
 
-constexpr int16_t maxModes = maxMasses - 1;  // one mode per moving point: 49
-using ModeArray = Real[maxModes + 1];        // entries 1..count, entry 0 unused
 
-struct OwnModeTable {
-  int16_t count = 0;        // modes in the table: N - 1, or 0 when there are none
-  int16_t end = 0;          // fixedEnd or freeEnd: the far end the modes belong to
-  Real springConstant = 0;  // k the modes were computed with, N/m
-  bool hasShapes = false;   // shape holds the mode shapes (ComputeOwnModes)
-  ModeArray omega{};        // angular frequency of mode k, rad/s, ascending in k
-  ModeArray frequency{};    // omega / 2 pi, Hz
-  // shape[k][i]: mode k's displacement of point i (i = 2..N; every other entry
-  // 0), mass-normalised (sum_i mass[i] shape[k][i]^2 = 1), with shape[k][2] > 0.
-  Real shape[maxModes + 1][pointLast + 1]{};
-  PointArray mass{};        // the point masses the modes were computed with, kg
-};
-extern OwnModeTable ownModes;
 
 // The modes of the current string (massCount, the per-point masses of points
 // 2..N, every spring of constant k) with the far end `end`: freeEnd gives a
@@ -34,18 +19,18 @@ extern OwnModeTable ownModes;
 //   ComputeOwnModes: the frequencies and the mode shapes.
 //   ComputeOwnFrequencies: the frequencies alone, in less than half the time
 //   (hasShapes false, every shape entry 0).
-void ComputeOwnModes(Real k, int16_t end);
-void ComputeOwnFrequencies(Real k, int16_t end);
+void ComputeOwnModes(StringState& s, Real k, int16_t end);
+void ComputeOwnFrequencies(StringState& s, Real k, int16_t end);
 
 // The frequencies of the current string as ComputeOwnFrequencies gives them,
 // solved only when the table does not already hold this string's (the same
 // N, point masses, k and far end; its shapes, if any, are then kept).
-void UpdateOwnFrequencies(Real k, int16_t end);
+void UpdateOwnFrequencies(StringState& s, Real k, int16_t end);
 // The frequencies and the shapes of the current string, as ComputeOwnModes
 // gives them, solved only when the table lacks this string's shapes.
-void UpdateOwnModes(Real k, int16_t end);
+void UpdateOwnModes(StringState& s, Real k, int16_t end);
 // Whether the table holds the modes of the current string with k and `end`.
-bool OwnModesCurrent(Real k, int16_t end);
+bool OwnModesCurrent(StringState& s, Real k, int16_t end);
 
 // The far end whose modes describe a string with the far end `farEndKind`: a
 // free end's own, otherwise the fixed end's (for an absorbing end a basis).

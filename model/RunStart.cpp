@@ -11,27 +11,27 @@
 
 namespace {
 
-void StraightStringAtRest() {
-  int16_t n = ActiveMassCount();
+void StraightStringAtRest(StringState& s) {
+  int16_t n = ActiveMassCount(s);
   for (int i = 2; i <= n + 1; ++i) {
-    posX[i] = (i - 1) * spacing;
-    posY[i] = 0;
-    velX[i] = 0;
-    velY[i] = 0;
+    s.posX[i] = (i - 1) * s.spacing;
+    s.posY[i] = 0;
+    s.velX[i] = 0;
+    s.velY[i] = 0;
   }
 }
 
 }  // namespace
 
-void InitialState() {
-  Real drivenStart = StartDrive();
-  StraightStringAtRest();
-  sampleIndex = 0;
-  stepCount = 0;
-  simTime = 0;
-  StartFarEnd();
-  ForgetStoredForces();
-  StartStabilityWatch(drivenStart);
-  StartEnergyBalance();
-  RecordSample();
+void InitialState(StringState& s) {
+  Real drivenStart = StartDrive(s);
+  StraightStringAtRest(s);
+  s.sampleIndex = 0;
+  s.stepCount = 0;
+  s.simTime = 0;
+  StartFarEnd(s);
+  ForgetStoredForces(s);
+  StartStabilityWatch(s, drivenStart);
+  StartEnergyBalance(s);
+  RecordSample(s);
 }

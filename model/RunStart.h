@@ -1,4 +1,5 @@
 #pragma once
+#include "model/ModelState.h"
 // The start of every run: after new data, after the options, and wherever else
 // a run begins from time 0.
 
@@ -7,4 +8,4 @@
 // ring as if point N had rested at its place, the integrators' and the
 // stability watch's memories of the last run cleared, and the first trace
 // sample.
-void InitialState();
+void InitialState(StringState& s);

@@ -8,13 +8,13 @@
 // pull T_j is worked out once and acts on both its ends (F_i = T_i - T_{i-1}),
 // which is the same sum. The positions are only read, each before any force is
 // written, so even aliased arrays are safe.
-void SpringForces(const PointArray& xs, const PointArray& ys, PointArray& fx, PointArray& fy, Real y1) {
-  int16_t n = ActiveMassCount();
+void SpringForces(StringState& s, const PointArray& xs, const PointArray& ys, PointArray& fx, PointArray& fy, Real y1) {
+  int16_t n = ActiveMassCount(s);
   Real pullXLeft = 0, pullYLeft = 0;
-  SpringPull(1, 0, y1, xs[2], ys[2], pullXLeft, pullYLeft);
+  SpringPull(s, 1, 0, y1, xs[2], ys[2], pullXLeft, pullYLeft);
   for (int i = 2; i <= n; ++i) {
     Real pullX = 0, pullY = 0;
-    SpringPull(i, xs[i], ys[i], xs[i + 1], ys[i + 1], pullX, pullY);
+    SpringPull(s, i, xs[i], ys[i], xs[i + 1], ys[i + 1], pullX, pullY);
     fx[i] = pullX - pullXLeft;
     fy[i] = pullY - pullYLeft;
     pullXLeft = pullX;
@@ -22,6 +22,6 @@ void SpringForces(const PointArray& xs, const PointArray& ys, PointArray& fx, Po
   }
 }
 
-void ComputeForces(const PointArray& xs, const PointArray& ys, PointArray& fx, PointArray& fy, Real t) {
-  SpringForces(xs, ys, fx, fy, MoveDrivenEnd(xs, ys, t));
+void ComputeForces(StringState& s, const PointArray& xs, const PointArray& ys, PointArray& fx, PointArray& fy, Real t) {
+  SpringForces(s, xs, ys, fx, fy, MoveDrivenEnd(s, xs, ys, t));
 }

@@ -17,9 +17,9 @@ inline Real SpringFactor(Real l0, Real dx, Real dy) {
 
 // The pull of spring j, stretched from (xa, ya) to (xb, yb), on its left end:
 //   T_j = K_j (r_b - r_a) (1 - L0_j / L_j); its right end feels -T_j.
-inline void SpringPull(int j, Real xa, Real ya, Real xb, Real yb, Real& pullX, Real& pullY) {
+inline void SpringPull(StringState& s, int j, Real xa, Real ya, Real xb, Real yb, Real& pullX, Real& pullY) {
   Real dx = xb - xa, dy = yb - ya;
-  Real c = stiffness[j] * SpringFactor(restLength[j], dx, dy);
+  Real c = s.stiffness[j] * SpringFactor(s.restLength[j], dx, dy);
   pullX = c * dx;
   pullY = c * dy;
 }
@@ -30,8 +30,8 @@ inline Real InverseMass(Real mass) { return mass > 0 ? 1 / mass : 0; }
 
 // Spring forces on the free points 2..N for the positions (xs, ys) with the
 // driven end at (0, y1); fx and fy at every other index are left alone.
-void SpringForces(const PointArray& xs, const PointArray& ys, PointArray& fx, PointArray& fy, Real y1);
+void SpringForces(StringState& s, const PointArray& xs, const PointArray& ys, PointArray& fx, PointArray& fy, Real y1);
 
 // The spring forces at time t: the driven end is placed where the drive has it
 // (and given its velocity, Drive.h), then the springs pull on the free points.
-void ComputeForces(const PointArray& xs, const PointArray& ys, PointArray& fx, PointArray& fy, Real t);
+void ComputeForces(StringState& s, const PointArray& xs, const PointArray& ys, PointArray& fx, PointArray& fy, Real t);

@@ -40,10 +40,6 @@ const char* const unstableMotionMessage = "The motion is unstable: choose a smal
 
 namespace {
 
-Real driveIntegral = 0;  // int |y1| dt over the run so far, m s
-Real largestDrive = 0;   // the largest |y1| so far, m
-bool unstable = false;
-
 // A string at rest still holds the rounding of its straight positions; one
 // micrometre of stretch in every spring lies far below anything visible (the
 // cartoon shows millimetres) and far above that rounding.
@@ -51,42 +47,34 @@ constexpr Real restFloorStretch = 1e-6;  // m
 
 }  // namespace
 
-void StartStabilityWatch(Real drivenStart) {
-  driveIntegral = 0;
-  largestDrive = std::fabs(drivenStart);
-  unstable = false;
+void StartStabilityWatch(StringState& s, Real drivenStart) {
+  s.stability.driveIntegral = 0;
+  s.stability.largestDrive = std::fabs(drivenStart);
+  s.stability.unstable = false;
 }
 
-StabilityWatchRecord StabilityWatch() { return {driveIntegral, largestDrive, unstable}; }
-
-void RestoreStabilityWatch(const StabilityWatchRecord& record) {
-  driveIntegral = record.driveIntegral;
-  largestDrive = record.largestDrive;
-  unstable = record.unstable;
-}
-
-void AccountDrive() {
-  Real y1 = std::fabs(posY[1]);
+void AccountDrive(StringState& s) {
+  Real y1 = std::fabs(s.posY[1]);
   if (std::isfinite(y1)) {
-    driveIntegral += y1 * std::fabs(dt);
-    if (y1 > largestDrive) largestDrive = y1;
+    s.stability.driveIntegral += y1 * std::fabs(s.dt);
+    if (y1 > s.stability.largestDrive) s.stability.largestDrive = y1;
   }
 }
 
-Real EnergyBound() {
-  int16_t n = ActiveMassCount();
-  Real k1 = stiffness[1], m2 = masses[2];
+Real EnergyBound(StringState& s) {
+  int16_t n = ActiveMassCount(s);
+  Real k1 = s.stiffness[1], m2 = s.masses[2];
   if (!(k1 > 0) || !(m2 > 0)) return INFINITY;
-  Real root = k1 * driveIntegral / std::sqrt(2 * m2) + std::sqrt(k1 / 2) * largestDrive;
+  Real root = k1 * s.stability.driveIntegral / std::sqrt(2 * m2) + std::sqrt(k1 / 2) * s.stability.largestDrive;
   return 2 * root * root + 0.5 * k1 * n * restFloorStretch * restFloorStretch;
 }
 
 // With a single mass nothing is integrated (point 2 is the far end), so there
 // is nothing that could become unstable.
-bool MotionUnstable() {
-  if (!unstable && ActiveMassCount() >= 2) {
-    Real e = StringEnergy();
-    unstable = !std::isfinite(e) || e > EnergyBound();
+bool MotionUnstable(StringState& s) {
+  if (!s.stability.unstable && ActiveMassCount(s) >= 2) {
+    Real e = StringEnergy(s);
+    s.stability.unstable = !std::isfinite(e) || e > EnergyBound(s);
   }
-  return unstable;
+  return s.stability.unstable;
 }

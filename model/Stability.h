@@ -1,4 +1,5 @@
 #pragma once
+#include "model/ModelState.h"
 // Whether a run's motion has become unstable: a non-finite value, or more
 // energy on the string than the drive can have given it. A numerical method
 // driven beyond its stable time step blows every mode up; the energy bound
@@ -11,21 +12,12 @@ extern const char* const unstableMotionMessage;
 
 // A new run: nothing driven yet but the driven end's starting displacement
 // y1(0), the motion stable.
-void StartStabilityWatch(Real drivenStart);
+void StartStabilityWatch(StringState& s, Real drivenStart);
 // After each step: the drive's impulse grows by K1 |y1| dt (y1 where the step
 // put the driven end).
-void AccountDrive();
+void AccountDrive(StringState& s);
 // The most energy the string (StringEnergy, Samples.h) can hold from the drive
 // so far, doubled for the far end's copy of point N (J).
-Real EnergyBound();
+Real EnergyBound(StringState& s);
 // Whether the run has become unstable; once it has, it stays so until the next run.
-bool MotionUnstable();
-
-// What the watch holds of the run so far, which a run made again from its
-// start (for its numbers) puts back when it is done.
-struct StabilityWatchRecord {
-  Real driveIntegral, largestDrive;
-  bool unstable;
-};
-StabilityWatchRecord StabilityWatch();
-void RestoreStabilityWatch(const StabilityWatchRecord& record);
+bool MotionUnstable(StringState& s);

@@ -8,8 +8,8 @@
 #include "model/SpringForces.h"
 #include "model/Verlet.h"
 
-void Step();
+void Step(StringState& s);
 // The model time moves on by one step (the step count times dt), then the
 // step: the drive places the driven end for the time the step ends at. How Go
 // and every run made again advance.
-void AdvanceStep();
+void AdvanceStep(StringState& s);

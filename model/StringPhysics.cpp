@@ -4,7 +4,6 @@
 #include <numbers>
 #include "model/Guards.h"
 
-StringPhysicsRecord stringPhysics;
 
 namespace {
 
@@ -30,16 +29,16 @@ HalfPhysics HalfFor(Real m, Real k, Real h) {
 // At the junction the string's displacement and its transverse force are
 // continuous, which for impedances Z1 (left) and Z2 (right) gives the
 // displacement ratios r = (Z1 - Z2) / (Z1 + Z2) and t = 2 Z1 / (Z1 + Z2).
-void ComputeStringPhysics(Real k) {
-  int16_t n = ActiveMassCount();
-  stringPhysics = StringPhysicsRecord{};
-  stringPhysics.springConstant = PositiveFinite(k) ? k : 0;
-  stringPhysics.spacing = PositiveFinite(spacing) ? spacing : 0;
-  stringPhysics.left = HalfFor(masses[1], k, spacing);
-  stringPhysics.right = HalfFor(masses[n + 1], k, spacing);
-  Real z1 = stringPhysics.left.impedance, z2 = stringPhysics.right.impedance;
+void ComputeStringPhysics(StringState& s, Real k) {
+  int16_t n = ActiveMassCount(s);
+  s.stringPhysics = StringPhysicsRecord{};
+  s.stringPhysics.springConstant = PositiveFinite(k) ? k : 0;
+  s.stringPhysics.spacing = PositiveFinite(s.spacing) ? s.spacing : 0;
+  s.stringPhysics.left = HalfFor(s.masses[1], k, s.spacing);
+  s.stringPhysics.right = HalfFor(s.masses[n + 1], k, s.spacing);
+  Real z1 = s.stringPhysics.left.impedance, z2 = s.stringPhysics.right.impedance;
   if (z1 > 0 && z2 > 0) {
-    stringPhysics.reflection = (z1 - z2) / (z1 + z2);
-    stringPhysics.transmission = 2 * z1 / (z1 + z2);
+    s.stringPhysics.reflection = (z1 - z2) / (z1 + z2);
+    s.stringPhysics.transmission = 2 * z1 / (z1 + z2);
   }
 }

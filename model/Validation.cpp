@@ -151,7 +151,7 @@ StringDataVerdict CheckStringFields(const DataEntryValues& e) {
 // The drive's kind is a code; the oscillator's frequency counts only when no
 // mode sets it; a mode is one of the N - 1 standing waves of the moving points,
 // and there are none with an absorbing far end.
-StringDataVerdict CheckDriveFields(const DataEntryValues& e) {
+StringDataVerdict CheckDriveFields(StringState& s, const DataEntryValues& e) {
   Real kind = e[driveKindField];
   if (kind != pulseDrive && kind != oscillatorDrive && kind != handDrive)
     return Refuse(driveKindField, "Drive must be 1, 2 or 3");
@@ -165,7 +165,7 @@ StringDataVerdict CheckDriveFields(const DataEntryValues& e) {
     verdict.message = "Mode number must be a whole number from 0 to " + std::to_string(modes);
     return verdict;
   }
-  if (mode > 0 && Absorbing(farEnd)) {
+  if (mode > 0 && Absorbing(s.farEnd)) {
     StringDataVerdict verdict{false, modeField, ""};
     verdict.message = std::string(noStandingWaveText) + ": mode number must be 0";
     return verdict;
@@ -180,7 +180,7 @@ StringDataVerdict CheckDriveFields(const DataEntryValues& e) {
 
 // What the time step can follow: the string's fastest swing and, for the
 // midpoint step, the damping.
-StringDataVerdict CheckStepLimits(const DataEntryValues& e) {
+StringDataVerdict CheckStepLimits(StringState& s, const DataEntryValues& e) {
   const Real step = e[timeStepField];
   const Real largestK = LargestSpringConstant(std::fmin(e[leftMassField], e[rightMassField]), step);
   if (e[springField] > largestK) {
@@ -189,7 +189,7 @@ StringDataVerdict CheckStepLimits(const DataEntryValues& e) {
                       NumberAtMost(largestK) + " N/m";
     return verdict;
   }
-  if (solutionMethod == midpointMethod && e[dampingField] > LargestMidpointDamping(step)) {
+  if (s.solutionMethod == midpointMethod && e[dampingField] > LargestMidpointDamping(step)) {
     StringDataVerdict verdict{false, dampingField, ""};
     verdict.message = "For this time step the damping must be at most " + NumberAtMost(LargestMidpointDamping(step)) +
                       " 1/s (or use Verlet)";
@@ -200,8 +200,8 @@ StringDataVerdict CheckStepLimits(const DataEntryValues& e) {
 
 // Only an absorbing far end reads point N's past from the ring, one crossing
 // time sqrt(m / K) late.
-StringDataVerdict CheckFarEndLag(const DataEntryValues& e) {
-  if (!Absorbing(farEnd)) return {};
+StringDataVerdict CheckFarEndLag(StringState& s, const DataEntryValues& e) {
+  if (!Absorbing(s.farEnd)) return {};
   Real step = e[timeStepField];
   Real tCross = CrossingTime(MassCountOf(e[massCountField]), e[rightMassField], e[springField]);
   if (LagFits(tCross, step)) return {};
@@ -225,44 +225,44 @@ Real LargestSpringConstant(Real lightestMass, Real step) {
 
 Real LargestMidpointDamping(Real step) { return (1 + 1e-12) / step; }
 
-std::string MidpointDampingRefusal() {
-  if (!(dampingRate > LargestMidpointDamping(dt))) return "";
-  return "The midpoint step takes a damping of at most " + NumberAtMost(LargestMidpointDamping(dt)) +
+std::string MidpointDampingRefusal(StringState& s) {
+  if (!(s.dampingRate > LargestMidpointDamping(s.dt))) return "";
+  return "The midpoint step takes a damping of at most " + NumberAtMost(LargestMidpointDamping(s.dt)) +
          " 1/s at this time step (New data)";
 }
 
-std::string AbsorbingEndRefusal() {
-  if (driveMode > 0) return std::string(noStandingWaveText) + ": set mode 0 (New data)";
-  if (dt == 0 || LagFits(crossingTime, dt)) return "";
-  return "An absorbing end needs a time step of at least " + SmallestTimeStepText(crossingTime) + " s (New data)";
+std::string AbsorbingEndRefusal(StringState& s) {
+  if (s.driveMode > 0) return std::string(noStandingWaveText) + ": set mode 0 (New data)";
+  if (s.dt == 0 || LagFits(s.crossingTime, s.dt)) return "";
+  return "An absorbing end needs a time step of at least " + SmallestTimeStepText(s.crossingTime) + " s (New data)";
 }
 
-StringDataVerdict CheckDataEntries(const DataEntryValues& entries) {
+StringDataVerdict CheckDataEntries(StringState& s, const DataEntryValues& entries) {
   StringDataVerdict verdict = CheckStringFields(entries);
-  if (verdict.ok) verdict = CheckDriveFields(entries);
-  if (verdict.ok) verdict = CheckFarEndLag(entries);
-  if (verdict.ok) verdict = CheckStepLimits(entries);
+  if (verdict.ok) verdict = CheckDriveFields(s, entries);
+  if (verdict.ok) verdict = CheckFarEndLag(s, entries);
+  if (verdict.ok) verdict = CheckStepLimits(s, entries);
   return verdict;
 }
 
-StringDataVerdict CheckStringData(Real massEntry, Real leftMassEntry, Real rightMassEntry,
+StringDataVerdict CheckStringData(StringState& s, Real massEntry, Real leftMassEntry, Real rightMassEntry,
                                   Real amplitudeMm, Real durationEntry, Real dtEntry) {
   const DataEntryValues entries = {0, massEntry, leftMassEntry, rightMassEntry, amplitudeMm, durationEntry, dtEntry,
                                    pulseDrive, 0.1, 0, defaultSpringConstant, 0};
-  return CheckDataEntries(entries);
+  return CheckDataEntries(s, entries);
 }
 
 // A chain of masses m on springs K carries waves up to the angular frequency
 // 2 sqrt(K / m); above it every point swings against its neighbours and the
 // motion dies away within a few spacings.
-std::string DriveFrequencyNote() {
-  if (driveKind != oscillatorDrive) return "";
-  int16_t n = ActiveMassCount();
-  Real leftTop = std::sqrt(springConstant / masses[1]) / std::numbers::pi;
-  Real rightTop = std::sqrt(springConstant / masses[n + 1]) / std::numbers::pi;
-  if (driveFrequency > leftTop)
+std::string DriveFrequencyNote(StringState& s) {
+  if (s.driveKind != oscillatorDrive) return "";
+  int16_t n = ActiveMassCount(s);
+  Real leftTop = std::sqrt(s.springConstant / s.masses[1]) / std::numbers::pi;
+  Real rightTop = std::sqrt(s.springConstant / s.masses[n + 1]) / std::numbers::pi;
+  if (s.driveFrequency > leftTop)
     return "The string carries up to " + ShortNumber(leftTop) + " Hz: the wave will not travel";
-  if (driveFrequency > rightTop)
+  if (s.driveFrequency > rightTop)
     return "Right half carries up to " + ShortNumber(rightTop) + " Hz: the wave will not travel past the middle";
   return "";
 }
@@ -272,33 +272,33 @@ std::string DriveFrequencyNote() {
 // stays below a part in a thousand.
 constexpr Real verletStepBound = 2, midpointStepBound = 0.3;
 
-std::string SpringRefusal(Real k) {
+std::string SpringRefusal(StringState& s, Real k) {
   if (!(k > 0) || !std::isfinite(k)) return "Spring constant K must be above 0 N/m";
-  const int16_t n = ActiveMassCount();
-  const Real lightest = std::min(masses[2], masses[n]);
-  const Real stepBound = solutionMethod == verletMethod ? verletStepBound : midpointStepBound;
-  if (lightest > 0 && 2 * std::sqrt(k / lightest) * dt >= stepBound)
+  const int16_t n = ActiveMassCount(s);
+  const Real lightest = std::min(s.masses[2], s.masses[n]);
+  const Real stepBound = s.solutionMethod == verletMethod ? verletStepBound : midpointStepBound;
+  if (lightest > 0 && 2 * std::sqrt(k / lightest) * s.dt >= stepBound)
     return "The time step cannot follow K = " + ShortNumber(k) + " N/m";
-  if (Absorbing(farEnd) && dt > 0 && !LagFits(CrossingTime(n, rightMass, k), dt))
+  if (Absorbing(s.farEnd) && s.dt > 0 && !LagFits(CrossingTime(n, s.rightMass, k), s.dt))
     return "An absorbing end cannot take K = " + ShortNumber(k) + " N/m at this time step";
   return "";
 }
 
-std::string DampingRefusal(Real gamma) {
+std::string DampingRefusal(StringState& s, Real gamma) {
   if (!(gamma >= 0) || !std::isfinite(gamma)) return "Damping gamma must be 0 or above";
-  if (solutionMethod == midpointMethod && gamma * dt > 1)
+  if (s.solutionMethod == midpointMethod && gamma * s.dt > 1)
     return "The time step cannot follow a damping of " + ShortNumber(gamma) + " 1/s";
   return "";
 }
 
-std::string StepRefusal(Real k, Real gamma) {
-  const std::string spring = SpringRefusal(k);
-  return spring.empty() ? DampingRefusal(gamma) : spring;
+std::string StepRefusal(StringState& s, Real k, Real gamma) {
+  const std::string spring = SpringRefusal(s, k);
+  return spring.empty() ? DampingRefusal(s, gamma) : spring;
 }
 
-std::string FrequencyRefusal(Real f) {
+std::string FrequencyRefusal(StringState& s, Real f) {
   if (!(f > 0) || !std::isfinite(f)) return "The frequency must be above 0 Hz";
-  const Real top = std::sqrt(springConstant / masses[1]) / std::numbers::pi;
+  const Real top = std::sqrt(s.springConstant / s.masses[1]) / std::numbers::pi;
   if (f > top) return "The string carries up to " + ShortNumber(top) + " Hz";
   return "";
 }

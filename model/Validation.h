@@ -1,4 +1,5 @@
 #pragma once
+#include "model/ModelState.h"
 // Whether the values entered on the data screen give a string the model can use.
 #include <cstdint>
 #include <string>
@@ -34,7 +35,7 @@ extern const char* const noStandingWaveText;  // "There is no standing wave with
 // The message for choosing an absorbing far end on the current string when a
 // mode number is chosen (there is no standing wave) or its time step is too
 // small for the delay ring, or "" when it is usable.
-std::string AbsorbingEndRefusal();
+std::string AbsorbingEndRefusal(StringState& s);
 
 // The stiffest spring constant a time step can follow on masses of at least
 // lightestMass: the string's fastest swing, at the angular frequency
@@ -51,7 +52,7 @@ Real LargestSpringConstant(Real lightestMass, Real step);
 Real LargestMidpointDamping(Real step);
 // The message for the midpoint step with the damping and the time step in
 // use, when it cannot step them, or "".
-std::string MidpointDampingRefusal();
+std::string MidpointDampingRefusal(StringState& s);
 
 // Every entry of the data screen as typed (before conversion), checked in the
 // order of the fields with the far end and the method in use; then the checks
@@ -59,19 +60,19 @@ std::string MidpointDampingRefusal();
 // step and K), which names the time step, and last what the time step can
 // follow (K and the masses; the damping with the midpoint step), which names
 // K or the damping.
-StringDataVerdict CheckDataEntries(const DataEntryValues& entries);
+StringDataVerdict CheckDataEntries(StringState& s, const DataEntryValues& entries);
 
 // The string's first six entries with the template's drive (the pulse, K
 // 1.2 N/m, no damping): N, masses in kg, amplitude in mm, duration in s, time
 // step in s.
-StringDataVerdict CheckStringData(Real massEntry, Real leftMassEntry, Real rightMassEntry,
+StringDataVerdict CheckStringData(StringState& s, Real massEntry, Real leftMassEntry, Real rightMassEntry,
                                   Real amplitudeMm, Real durationEntry, Real dtEntry);
 
 // A note on an accepted oscillator that the string in use cannot carry, or ""
 // when it can (or the drive is the pulse): above the left half's highest
 // frequency sqrt(K / m) / pi no wave travels from the driven end; above the
 // right half's alone it stops at the middle.
-std::string DriveFrequencyNote();
+std::string DriveFrequencyNote(StringState& s);
 
 // Whether the method in use can step a string of spring constant k (N/m) and
 // damping gamma (1/s) at the time step dt: "" when it can, else the refusal.
@@ -80,10 +81,10 @@ std::string DriveFrequencyNote();
 // midpoint step (which feeds the fastest modes a little every step) below
 // 0.3. The midpoint step takes the damping explicitly and needs gamma dt at
 // most 1. An absorbing far end also needs the crossing time to fit its ring.
-std::string StepRefusal(Real k, Real gamma);
+std::string StepRefusal(StringState& s, Real k, Real gamma);
 // Its two halves: K alone, the damping alone.
-std::string SpringRefusal(Real k);
-std::string DampingRefusal(Real gamma);
+std::string SpringRefusal(StringState& s, Real k);
+std::string DampingRefusal(StringState& s, Real gamma);
 // Whether the oscillator at f (Hz) travels along the string in use (the left
 // half carries up to sqrt(K / m) / pi): "" when it does, else the refusal.
-std::string FrequencyRefusal(Real f);
+std::string FrequencyRefusal(StringState& s, Real f);

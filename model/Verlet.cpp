@@ -8,19 +8,11 @@
 
 namespace {
 
-// The spring pulls T_j (j = 1..N) at the end of the last step, which are the
-// forces at the start of the next one: one force evaluation a step.
-// pullsForCount is the N they were worked out for, 0 when there are none (a
-// run's first step).
-PointArray pullX, pullY;
-int16_t pullsForCount = 0;
-PointArray inverseMass;
-
 // The driven end at (0, y1) and every spring's pull on the positions as they are.
-void AllSpringPulls(int16_t n, Real y1) {
-  SpringPull(1, 0, y1, posX[2], posY[2], pullX[1], pullY[1]);
-  for (int j = 2; j <= n; ++j) SpringPull(j, posX[j], posY[j], posX[j + 1], posY[j + 1], pullX[j], pullY[j]);
-  pullsForCount = n;
+void AllSpringPulls(StringState& s, int16_t n, Real y1) {
+  SpringPull(s, 1, 0, y1, s.posX[2], s.posY[2], s.verlet.pullX[1], s.verlet.pullY[1]);
+  for (int j = 2; j <= n; ++j) SpringPull(s, j, s.posX[j], s.posY[j], s.posX[j + 1], s.posY[j + 1], s.verlet.pullX[j], s.verlet.pullY[j]);
+  s.verlet.pullsForCount = n;
 }
 
 // Between two steps only the far end moved where the last pulls did not see
@@ -30,26 +22,27 @@ void AllSpringPulls(int16_t n, Real y1) {
 // fixed or free end is set where the step had already placed it for them, so
 // spring 1 and the others keep their pulls. A run's first step, or a new
 // number of masses, works out every pull.
-void RefreshFarEndPull(int16_t n) {
-  if (pullsForCount != n) {
-    AllSpringPulls(n, posY[1]);
+void RefreshFarEndPull(StringState& s, int16_t n) {
+  if (s.verlet.pullsForCount != n) {
+    AllSpringPulls(s, n, s.posY[1]);
     return;
   }
-  SpringPull(n, posX[n], posY[n], posX[n + 1], posY[n + 1], pullX[n], pullY[n]);
+  SpringPull(s, n, s.posX[n], s.posY[n], s.posX[n + 1], s.posY[n + 1], s.verlet.pullX[n], s.verlet.pullY[n]);
 }
 
 // Half a kick of the spring forces, v += (T_i - T_{i-1}) / m dt/2, for the free
 // points 2..N; with storeAcceleration the accelerations are kept in accX/accY.
-void HalfKick(int16_t n, bool storeAcceleration) {
+void HalfKick(StringState& s, int16_t n, bool storeAcceleration) {
+  const Real step = s.dt;  // a local: the loops write into the state
   for (int i = 2; i <= n; ++i) {
-    Real ax = (pullX[i] - pullX[i - 1]) * inverseMass[i];
-    Real ay = (pullY[i] - pullY[i - 1]) * inverseMass[i];
+    Real ax = (s.verlet.pullX[i] - s.verlet.pullX[i - 1]) * s.verlet.inverseMass[i];
+    Real ay = (s.verlet.pullY[i] - s.verlet.pullY[i - 1]) * s.verlet.inverseMass[i];
     if (storeAcceleration) {
-      accX[i] = ax;
-      accY[i] = ay;
+      s.accX[i] = ax;
+      s.accY[i] = ay;
     }
-    velX[i] += ax * dt / 2;
-    velY[i] += ay * dt / 2;
+    s.velX[i] += ax * step / 2;
+    s.velY[i] += ay * step / 2;
   }
 }
 
@@ -57,26 +50,29 @@ void HalfKick(int16_t n, bool storeAcceleration) {
 // half a step of damping alone, v *= exp(-gamma dt/2), when there is damping.
 // The damped step keeps the acceleration at its start, F / m - gamma v, in
 // accX/accY as the undamped step keeps F / m; one pass over the points.
-void KickIn(int16_t n, bool damped, Real dampingFactor) {
+void KickIn(StringState& s, int16_t n, bool damped, Real dampingFactor) {
+  // The step and the damping in locals: the loop writes into the state, which
+  // would otherwise make every iteration read them again.
+  const Real step = s.dt, gamma = s.dampingRate;
   if (!damped) {
-    HalfKick(n, true);
+    HalfKick(s, n, true);
     return;
   }
   for (int i = 2; i <= n; ++i) {
-    const Real ax = (pullX[i] - pullX[i - 1]) * inverseMass[i];
-    const Real ay = (pullY[i] - pullY[i - 1]) * inverseMass[i];
-    accX[i] = ax + DampingAcceleration(velX[i]);
-    accY[i] = ay + DampingAcceleration(velY[i]);
-    velX[i] *= dampingFactor;
-    velY[i] *= dampingFactor;
-    velX[i] += ax * dt / 2;
-    velY[i] += ay * dt / 2;
+    const Real ax = (s.verlet.pullX[i] - s.verlet.pullX[i - 1]) * s.verlet.inverseMass[i];
+    const Real ay = (s.verlet.pullY[i] - s.verlet.pullY[i - 1]) * s.verlet.inverseMass[i];
+    s.accX[i] = ax + -gamma * s.velX[i];
+    s.accY[i] = ay + -gamma * s.velY[i];
+    s.velX[i] *= dampingFactor;
+    s.velY[i] *= dampingFactor;
+    s.velX[i] += ax * step / 2;
+    s.velY[i] += ay * step / 2;
   }
 }
 
 }  // namespace
 
-void ForgetStoredForces() { pullsForCount = 0; }
+void ForgetStoredForces(StringState& s) { s.verlet.pullsForCount = 0; }
 
 // Velocity-Verlet step of r'' = F(r) / m for points 2..N+1 (kick, drift, force, kick):
 //   v_half = v + a(r) dt/2,  r' = r + v_half dt,  v' = v_half + a(r') dt/2.
@@ -98,29 +94,30 @@ void ForgetStoredForces() { pullsForCount = 0; }
 // first kick and after the second. The split is symmetric, so the step stays
 // second order and time-reversible up to the damping, and the undamped part
 // keeps the method's long-run behaviour.
-void VerletStep() {
-  int16_t n = ActiveMassCount();
-  bool damped = Damped();
-  Real dampingFactor = damped ? DampingFactor(dt / 2) : 1;
-  accX[1] = accY[1] = 0;
-  accX[n + 1] = accY[n + 1] = 0;
-  RefreshFarEndPull(n);
-  for (int i = 2; i <= n + 1; ++i) inverseMass[i] = InverseMass(masses[i]);
-  KickIn(n, damped, dampingFactor);
+void VerletStep(StringState& s) {
+  int16_t n = ActiveMassCount(s);
+  bool damped = Damped(s);
+  const Real step = s.dt;
+  Real dampingFactor = damped ? DampingFactor(s, s.dt / 2) : 1;
+  s.accX[1] = s.accY[1] = 0;
+  s.accX[n + 1] = s.accY[n + 1] = 0;
+  RefreshFarEndPull(s, n);
+  for (int i = 2; i <= n + 1; ++i) s.verlet.inverseMass[i] = InverseMass(s.masses[i]);
+  KickIn(s, n, damped, dampingFactor);
   for (int i = 2; i <= n + 1; ++i) {
-    posX[i] += velX[i] * dt;
-    posY[i] += velY[i] * dt;
+    s.posX[i] += s.velX[i] * step;
+    s.posY[i] += s.velY[i] * step;
   }
   // A free end drifted at the velocity point N had at the end of the last
   // step, but point N has since had half a kick: the ring is put level with
   // point N again, or the last spring would pull point N across the string
   // (at dt 0.3 the template string's energy would then wander by 80 %). A
   // fixed end drifted at no velocity and stays.
-  PlaceReflectingEnd(posX, posY, n);
-  Real y1 = MoveDrivenEnd(posX, posY, simTime);
-  AllSpringPulls(n, y1);
-  HalfKick(n, false);
-  if (damped) DampVelocities(n, dampingFactor);
-  posX[1] = 0;
-  posY[1] = y1;
+  PlaceReflectingEnd(s, s.posX, s.posY, n);
+  Real y1 = MoveDrivenEnd(s, s.posX, s.posY, s.simTime);
+  AllSpringPulls(s, n, y1);
+  HalfKick(s, n, false);
+  if (damped) DampVelocities(s, n, dampingFactor);
+  s.posX[1] = 0;
+  s.posY[1] = y1;
 }

@@ -35,38 +35,38 @@ char* PutNumber(char* out, Real value, char after) {
 
 // The points are named by their numbers on the screens: y0 the driven end,
 // y1 ... yN the masses, yN the far end.
-void WriteCsvHeader(FILE* stream) {
+void WriteCsvHeader(FILE* stream, StringState& s) {
   std::fputs("t", stream);
-  for (int k = 0; k <= ActiveMassCount(); ++k) std::fprintf(stream, ",y%d", k);
+  for (int k = 0; k <= ActiveMassCount(s); ++k) std::fprintf(stream, ",y%d", k);
   std::fputs(",ke,pe,work,damped,absorbed\n", stream);
 }
 
-void WriteCsvRow(FILE* stream) {
+void WriteCsvRow(FILE* stream, StringState& s) {
   char row[rowNumbers * numberRoom];
-  const int16_t n = ActiveMassCount();
-  char* out = PutNumber(row, simTime, ',');
-  for (int16_t i = 1; i <= n + 1; ++i) out = PutNumber(out, 1000 * posY[i], ',');
+  const int16_t n = ActiveMassCount(s);
+  char* out = PutNumber(row, s.simTime, ',');
+  for (int16_t i = 1; i <= n + 1; ++i) out = PutNumber(out, 1000 * s.posY[i], ',');
   // The string's energy as the balance counts it, so that from the row alone
   // work - (ke + pe - the first row's) - damped - absorbed is its residual.
-  out = PutNumber(out, StringKineticEnergy(), ',');
-  out = PutNumber(out, StringPotentialEnergy(), ',');
-  out = PutNumber(out, energyBalance.work, ',');
-  out = PutNumber(out, energyBalance.damped, ',');
-  out = PutNumber(out, energyBalance.absorbed, '\n');
+  out = PutNumber(out, StringKineticEnergy(s), ',');
+  out = PutNumber(out, StringPotentialEnergy(s), ',');
+  out = PutNumber(out, s.energyBalance.work, ',');
+  out = PutNumber(out, s.energyBalance.damped, ',');
+  out = PutNumber(out, s.energyBalance.absorbed, '\n');
   std::fwrite(row, 1, static_cast<size_t>(out - row), stream);
 }
 
-void WriteModesCsvHeader(FILE* stream) {
+void WriteModesCsvHeader(FILE* stream, StringState& s) {
   std::fputs("t", stream);
-  for (int k = 1; k <= ownModes.count; ++k) std::fprintf(stream, ",e%d", k);
+  for (int k = 1; k <= s.ownModes.count; ++k) std::fprintf(stream, ",e%d", k);
   std::fputs("\n", stream);
 }
 
-void WriteModesCsvRow(FILE* stream) {
+void WriteModesCsvRow(FILE* stream, StringState& s) {
   char row[(maxModes + 1) * numberRoom];
-  ProjectStringOnModes();
-  char* out = PutNumber(row, simTime, modeEnergies.count > 0 ? ',' : '\n');
-  for (int16_t k = 1; k <= modeEnergies.count; ++k)
-    out = PutNumber(out, modeEnergies.energy[k], k < modeEnergies.count ? ',' : '\n');
+  ProjectStringOnModes(s);
+  char* out = PutNumber(row, s.simTime, s.modeEnergies.count > 0 ? ',' : '\n');
+  for (int16_t k = 1; k <= s.modeEnergies.count; ++k)
+    out = PutNumber(out, s.modeEnergies.energy[k], k < s.modeEnergies.count ? ',' : '\n');
   std::fwrite(row, 1, static_cast<size_t>(out - row), stream);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "display/Cartoon.h"
+#include "display/ProgramString.h"
 #include "model/Pulse.h"
 #include "platform/Graphics.h"
 #include "platform/Numeric.h"

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "display/OptionsScreen.h"
-#include "model/DataScreen.h"
+#include "display/DataScreen.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "shell/CommandLine.h"
 #include "shell/KeptSetup.h"
@@ -21,11 +22,12 @@ BatchCommand batchCommand;
 
 namespace {
 
-enum class Value { None, Text, Time, Number, Width };  // None: an option without a value
+enum class Value { None, Text, Time, Number, Width, Sweep, Jobs };  // None: an option without a value
 
 // Which outputs an option goes with, as bits.
-constexpr unsigned forRun = 1, forPng = 2, forGif = 4, forCsv = 8, forModesCsv = 16, forModes = 32, forDescribe = 64;
-constexpr unsigned forAny = forRun | forPng | forGif | forCsv | forModesCsv | forModes | forDescribe;
+constexpr unsigned forRun = 1, forPng = 2, forGif = 4, forCsv = 8, forModesCsv = 16, forModes = 32, forSweep = 64,
+                   forDescribe = 128;
+constexpr unsigned forAny = forRun | forPng | forGif | forCsv | forModesCsv | forModes | forSweep | forDescribe;
 
 struct RunOption {
   const char* name;
@@ -39,13 +41,15 @@ constexpr RunOption runOptions[] = {
     {"--setup", Value::Text, forAny, 0, 0},
     {"--png", Value::Text, forPng, 0, forPng},
     {"--gif", Value::Text, forGif, 0, forGif},
-    {"--csv", Value::Text, forCsv, 0, forCsv},
+    {"--csv", Value::Text, forCsv | forSweep, 0, forCsv},
     {"--modes-csv", Value::Text, forModesCsv, 0, forModesCsv},
     {"--at", Value::Time, forPng | forDescribe, forPng | forDescribe, 0},
-    {"--to", Value::Time, forGif | forCsv | forModesCsv, forGif | forCsv | forModesCsv, 0},
+    {"--to", Value::Time, forGif | forCsv | forModesCsv | forSweep, forGif | forCsv | forModesCsv | forSweep, 0},
     {"--fps", Value::Number, forGif, 0, 0},
     {"--width", Value::Width, forPng | forGif, 0, 0},
     {"--modes", Value::None, forModes, 0, forModes},
+    {"--sweep", Value::Sweep, forSweep, 0, forSweep},
+    {"--jobs", Value::Jobs, forSweep, 0, 0},
     {"--describe", Value::None, forDescribe, 0, forDescribe},
 };
 constexpr int optionCount = static_cast<int>(sizeof runOptions / sizeof runOptions[0]);
@@ -89,7 +93,12 @@ bool ReadAll(int argc, const char* const* argv, ReadOptions& read, std::string& 
       read.value[i] = argv[++a];
     }
     if (option.names == 0) continue;
-    if (read.output != forRun) return Fail(reason, "only one of --png, --gif, --csv, --modes-csv, --modes and --describe at a time");
+    // A sweep's rows go to --csv's file when one is named.
+    if ((option.names == forCsv && read.output == forSweep) || (option.names == forSweep && read.output == forCsv)) {
+      read.output = forSweep;
+      continue;
+    }
+    if (read.output != forRun) return Fail(reason, "only one of --png, --gif, --csv, --modes-csv, --modes, --sweep and --describe at a time");
     read.output = option.names;
   }
   return true;
@@ -126,12 +135,44 @@ bool StoreWidth(const char* text, double number, std::string& reason) {
   return true;
 }
 
+// F1:F2:COUNT, each read as a setup's value is: 0 < F1 <= F2 Hz and a whole
+// COUNT from 1 to the sweep's largest.
+bool StoreSweep(const char* text, std::string& reason) {
+  const std::string value = text;
+  const size_t first = value.find(':');
+  const size_t second = first == std::string::npos ? first : value.find(':', first + 1);
+  const std::string form = "--sweep " + Shown(text) + ": ";
+  if (second == std::string::npos) return Fail(reason, form + "give F1:F2:COUNT, e.g. 0.05:0.5:64");
+  const std::string parts[3] = {value.substr(0, first), value.substr(first + 1, second - first - 1), value.substr(second + 1)};
+  double numbers[3] = {};
+  for (int p = 0; p < 3; ++p) {
+    std::string words;
+    if (!ReadUserNumber(parts[p].c_str(), numbers[p], words)) return Fail(reason, form + words);
+  }
+  if (!(numbers[0] > 0) || !(numbers[1] >= numbers[0])) return Fail(reason, form + "the frequencies must be 0 < F1 <= F2 Hz");
+  if (numbers[2] != std::trunc(numbers[2]) || numbers[2] < 1 || numbers[2] > maxSweepCount)
+    return Fail(reason, form + "COUNT must be a whole number from 1 to " + std::to_string(maxSweepCount));
+  SweepRequest& sweep = batchCommand.sweepRequest;
+  sweep.from = numbers[0];
+  sweep.to = numbers[1];
+  sweep.count = static_cast<int>(numbers[2]);
+  return true;
+}
+
+bool StoreJobs(const char* text, double number, std::string& reason) {
+  if (number != std::trunc(number) || number < 1 || number > maxSweepJobs)
+    return Fail(reason, "--jobs " + Shown(text) + ": the jobs must be a whole number from 1 to " + std::to_string(maxSweepJobs));
+  batchCommand.sweepRequest.jobs = static_cast<int>(number);
+  return true;
+}
+
 // Every number is read as the setups' values are, with the same words.
 bool StoreValue(const RunOption& option, const char* text, std::string& reason) {
   BatchRequest& request = batchCommand.request;
   double number = 0;
   std::string words;
-  if (option.value != Value::Text && option.value != Value::None && !ReadUserNumber(text, number, words))
+  if (option.value != Value::Text && option.value != Value::None && option.value != Value::Sweep &&
+      !ReadUserNumber(text, number, words))
     return Fail(reason, std::string(option.name) + " " + Shown(text) + ": " + words);
   switch (option.value) {
     case Value::None: break;
@@ -141,6 +182,8 @@ bool StoreValue(const RunOption& option, const char* text, std::string& reason) 
     case Value::Time: request.time = number; break;
     case Value::Number: request.fps = number; break;
     case Value::Width: return StoreWidth(text, number, reason);
+    case Value::Sweep: return StoreSweep(text, reason);
+    case Value::Jobs: return StoreJobs(text, number, reason);
   }
   return true;
 }
@@ -149,6 +192,7 @@ bool StoreAll(const ReadOptions& read, std::string& reason) {
   batchCommand = BatchCommand{};
   batchCommand.batch = read.output != forRun;
   batchCommand.modes = read.output == forModes;
+  batchCommand.sweep = read.output == forSweep;
   batchCommand.request.kind = read.output == forGif        ? BatchKind::Gif
                                : read.output == forCsv      ? BatchKind::Csv
                                : read.output == forModesCsv ? BatchKind::ModesCsv
@@ -156,6 +200,10 @@ bool StoreAll(const ReadOptions& read, std::string& reason) {
                                                             : BatchKind::Png;
   for (int i = 0; i < optionCount; ++i)
     if (read.value[i] != nullptr && !StoreValue(runOptions[i], read.value[i], reason)) return false;
+  if (batchCommand.sweep) {
+    batchCommand.sweepRequest.duration = batchCommand.request.time;
+    if (!batchCommand.request.path.empty()) batchCommand.sweepRequest.path = batchCommand.request.path;
+  }
   const int setup = OptionIndex("--setup");
   programStart.setupGiven = read.value[setup] != nullptr;
   programStart.setupText = programStart.setupGiven ? read.value[setup] : "";
@@ -191,6 +239,7 @@ int RunBatchCommand() {
     return usageErrorCode;
   }
   if (batchCommand.modes) return WriteOwnFrequencies(stdout, stderr);
+  if (batchCommand.sweep) return RunSweep(batchCommand.sweepRequest);
   if (driveKind == handDrive) {
     std::fprintf(stderr, "ventaris: drive=hand follows a pointer while Go runs; a batch run has none\n");
     return usageErrorCode;

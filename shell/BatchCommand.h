@@ -3,15 +3,19 @@
 // setup; --png FILE --at T, --gif FILE --to T [--fps F], --csv FILE --to T and
 // --modes-csv FILE --to T (with --width W for the pictures) write one file
 // without a window and end; --modes writes the string's own frequencies on
-// standard output and ends.
+// standard output and ends; --sweep F1:F2:COUNT --to T [--csv FILE] [--jobs N]
+// writes a resonance curve.
 #include <cstdio>
 
 #include "shell/BatchRun.h"
+#include "shell/SweepRun.h"
 
 struct BatchCommand {
   bool batch = false;  // a file (or the modes) is to be written; otherwise the program runs
   bool modes = false;  // the own frequencies, not a file
   BatchRequest request{BatchKind::Png, "", 0};
+  bool sweep = false;  // a resonance sweep (--sweep), its rows to --csv or standard output
+  SweepRequest sweepRequest;
 };
 extern BatchCommand batchCommand;
 

@@ -24,6 +24,7 @@
 #include "display/GraphScreen.h"
 #include "display/StringWords.h"
 #include "display/Graphs.h"
+#include "display/ProgramString.h"
 #include "model/Drive.h"
 #include "model/EnergyBalance.h"
 #include "model/Guards.h"
@@ -209,19 +210,19 @@ int RunGif(const BatchRequest& request) {
 // the modes' numbers need the modes, worked out once for the string and far
 // end of the run.
 struct CsvRows {
-  void (*header)(FILE*);
-  void (*row)(FILE*);
+  void (*header)(FILE*, StringState&);
+  void (*row)(FILE*, StringState&);
   bool needsModes;
 };
 constexpr CsvRows stringRows{WriteCsvHeader, WriteCsvRow, false};
 constexpr CsvRows modeRows{WriteModesCsvHeader, WriteModesCsvRow, true};
 
 bool WriteFrameRows(FILE* stream, int64_t frames, const CsvRows& rows) {
-  rows.header(stream);
-  rows.row(stream);
+  rows.header(stream, programString);
+  rows.row(stream, programString);
   for (int64_t k = 0; k < frames; ++k) {
     for (int16_t i = 1; i <= displayEvery; ++i) AdvanceStep();
-    rows.row(stream);
+    rows.row(stream, programString);
     MotionUnstable();  // watched after every frame, as Go watches it
     ReportProgress(simTime);
   }

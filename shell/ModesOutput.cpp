@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "model/OwnFrequencies.h"
 #include "model/Validation.h"

@@ -3,13 +3,14 @@
 //
 // The numbers so far are made by running the model again from its start to
 // the present step: the model is deterministic, so the run ends where it
-// stands; the state is saved before and put back after, and the trace buffers
-// (whose samples follow the frames shown, not the steps) come back as they
-// were.
+// stands; the state is copied before and the copy put back after, so the
+// trace buffers (whose samples follow the frames shown, not the steps) come
+// back as they were.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "display/ProgramString.h"
 #include "model/Drive.h"
 #include "model/EnergyBalance.h"
 #include "model/ModelState.h"
@@ -24,60 +25,10 @@
 
 namespace {
 
-// What running the model again changes: the moving state, the far end's ring,
-// the time, the trace samples and the stability watch.
-struct RunState {
-  int64_t stepCount;
-  Real simTime, sampleTime;
-  DriveRecord drive;
-  int16_t ringIndex, sampleIndex;
-  bool pulseEnded;
-  PointArray posX, posY, velX, velY, accX, accY;
-  RealArray ringX, ringY, ringVX, ringVY, trace1, trace2;
-  EnergyBalanceRecord balance;
-  RealArray balanceTraces[balanceTraceCount + 1];
-  StabilityWatchRecord watch;
-};
-RunState savedRun;
-
-template <class T>
-void CopyArray(T& to, const T& from) {
-  std::memcpy(&to, &from, sizeof to);
-}
-
-void SaveRunState() {
-  savedRun.stepCount = stepCount;
-  savedRun.simTime = simTime;
-  savedRun.sampleTime = sampleTime;
-  savedRun.drive = drive;
-  savedRun.ringIndex = ringIndex;
-  savedRun.sampleIndex = sampleIndex;
-  savedRun.pulseEnded = pulseEnded;
-  CopyArray(savedRun.posX, posX), CopyArray(savedRun.posY, posY), CopyArray(savedRun.velX, velX);
-  CopyArray(savedRun.velY, velY), CopyArray(savedRun.accX, accX), CopyArray(savedRun.accY, accY);
-  CopyArray(savedRun.ringX, ringX), CopyArray(savedRun.ringY, ringY), CopyArray(savedRun.ringVX, ringVX);
-  CopyArray(savedRun.ringVY, ringVY), CopyArray(savedRun.trace1, trace1), CopyArray(savedRun.trace2, trace2);
-  savedRun.balance = energyBalance;
-  CopyArray(savedRun.balanceTraces, balanceTraces);
-  savedRun.watch = StabilityWatch();
-}
-
-void RestoreRunState() {
-  stepCount = savedRun.stepCount;
-  simTime = savedRun.simTime;
-  sampleTime = savedRun.sampleTime;
-  drive = savedRun.drive;
-  ringIndex = savedRun.ringIndex;
-  sampleIndex = savedRun.sampleIndex;
-  pulseEnded = savedRun.pulseEnded;
-  CopyArray(posX, savedRun.posX), CopyArray(posY, savedRun.posY), CopyArray(velX, savedRun.velX);
-  CopyArray(velY, savedRun.velY), CopyArray(accX, savedRun.accX), CopyArray(accY, savedRun.accY);
-  CopyArray(ringX, savedRun.ringX), CopyArray(ringY, savedRun.ringY), CopyArray(ringVX, savedRun.ringVX);
-  CopyArray(ringVY, savedRun.ringVY), CopyArray(trace1, savedRun.trace1), CopyArray(trace2, savedRun.trace2);
-  energyBalance = savedRun.balance;
-  CopyArray(balanceTraces, savedRun.balanceTraces);
-  RestoreStabilityWatch(savedRun.watch);
-}
+// The run in progress, kept whole while the model runs again from its start
+// and put back after (kept here rather than on the stack, which is small in
+// the browser).
+StringState savedRun;
 
 // Whether the run made again stands where the run in progress stood.
 bool RunRepeated() {
@@ -89,17 +40,17 @@ bool RunRepeated() {
 // The run from its start to its present time: a row at t = 0, one every
 // displayEvery steps and, when the present time falls between, one at it.
 bool WriteRunSoFar(FILE* stream, bool& repeated) {
-  SaveRunState();
+  savedRun = programString;
   InitialState();
-  WriteCsvHeader(stream);
-  WriteCsvRow(stream);
+  WriteCsvHeader(stream, programString);
+  WriteCsvRow(stream, programString);
   while (stepCount < savedRun.stepCount) {
     AdvanceStep();
-    if (stepCount % displayEvery == 0) WriteCsvRow(stream);
+    if (stepCount % displayEvery == 0) WriteCsvRow(stream, programString);
   }
-  if (stepCount % displayEvery != 0) WriteCsvRow(stream);
+  if (stepCount % displayEvery != 0) WriteCsvRow(stream, programString);
   repeated = RunRepeated();
-  RestoreRunState();
+  programString = savedRun;
   return std::ferror(stream) == 0;
 }
 

@@ -14,7 +14,8 @@
 #include <cstdlib>
 
 #include "display/OptionsScreen.h"
-#include "model/DataScreen.h"
+#include "display/DataScreen.h"
+#include "display/ProgramString.h"
 #include "model/Guards.h"
 #include "model/ModelState.h"
 #include "model/Validation.h"
@@ -43,7 +44,7 @@ struct SetupKey {
   Real (*inUse)();          // the value in use, as the screen would show it
 };
 
-constexpr SetupWord plotWords[] = {{"energy", 1}, {"time", 2}, {"modes", 3}, {"balance", 4}, {nullptr, 0}};
+constexpr SetupWord plotWords[] = {{"energy", 1}, {"time", 2}, {"modes", 3}, {"balance", 4}, {"resonance", 5}, {nullptr, 0}};
 constexpr SetupWord curveWords[] = {{"y", 1}, {"vy", 2}, {"ay", 3}, {nullptr, 0}};
 constexpr SetupWord methodWords[] = {{"euler", 1}, {"midpoint", 1}, {"verlet", 2}, {nullptr, 0}};
 constexpr SetupWord endWords[] = {{"absorbing", absorbingEnd}, {"fixed", fixedEnd}, {"free", freeEnd}, {nullptr, 0}};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "display/GraphScreen.h"
+#include "display/ProgramString.h"
 #include "model/Derivation.h"
 #include "model/ModelState.h"
 #include "model/Pulse.h"

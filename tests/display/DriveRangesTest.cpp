@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "display/GraphScreen.h"
+#include "display/ProgramString.h"
 #include "model/Derivation.h"
 #include "model/ModelState.h"
 #include "model/Pulse.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "DisplayFixture.h"
+#include "display/ProgramString.h"
 #include "model/Stepping.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "DisplayFixture.h"
 #include "display/Cartoon.h"
 #include "display/Graphs.h"
+#include "display/ProgramString.h"
 #include "model/Samples.h"
 #include "toolkit/Plotting.h"
 

@@ -179,7 +179,7 @@ TEST_P(OptionsRefusal, KeepsTheScreenAndTheOptions) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, OptionsRefusal,
     ::testing::Values(
-        RefusalCase{1, "5", "Plot type must be from 1 to 4", "1", {1, 3, 1, 21, 1, 10, 1}},
+        RefusalCase{1, "6", "Plot type must be from 1 to 5", "1", {1, 3, 1, 21, 1, 10, 1}},
         RefusalCase{2, "51", "Mass numbers must be from 0 (driven end) to 30 (far end)", "7 ", {2, 8, 1, 21, 1, 10, 1}},
         RefusalCase{4, "31 ", "Mass numbers must be from 0 (driven end) to 30 (far end)", "30 ", {2, 3, 1, 31, 1, 10, 1}},
         RefusalCase{2, "x ", " INPUT SCREEN ERROR: Letters in Numeric field  2 ", "5 ", {2, 6, 1, 21, 1, 10, 1}},

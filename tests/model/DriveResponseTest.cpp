@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "display/ProgramString.h"
 #include "model/DriveResponse.h"
 #include "tests/model/DrivenFixture.h"
 #include "tests/model/ModelFixture.h"

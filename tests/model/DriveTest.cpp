@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include "display/ProgramString.h"
 #include "model/Drive.h"
 #include "tests/model/DrivenFixture.h"
 #include "tests/model/ModelFixture.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include "display/ProgramString.h"
 #include "model/Derivation.h"
 #include "model/ModelState.h"
 #include "model/OwnFrequencies.h"

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include "display/ProgramString.h"
 #include "model/EnergyBalance.h"
 #include "model/ModeEnergies.h"
 #include "model/OwnFrequencies.h"

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "display/ProgramString.h"
 #include "model/Drive.h"
 #include "model/EnergyBalance.h"
 #include "model/Guards.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include "display/ProgramString.h"
 #include "model/ModeEnergies.h"
 #include "model/Samples.h"
 #include "tests/common/CountingAllocator.h"

@@ -2,6 +2,7 @@
 // A string of the given masses and spring constant, derived as the data screen
 // derives it, for the tests of the own modes.
 #include <cstdint>
+#include "display/ProgramString.h"
 #include "model/Derivation.h"
 #include "model/ModelState.h"
 

@@ -2,6 +2,7 @@
 // Shared set-up of the model tests: a string stored and derived as the data
 // screen does it, and the run advanced as the animation does it.
 #include <cstdint>
+#include "display/ProgramString.h"
 #include "model/Derivation.h"
 #include "model/ModelState.h"
 #include "model/Pulse.h"

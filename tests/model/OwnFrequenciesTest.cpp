@@ -7,6 +7,7 @@
 #include <cctype>
 #include <numbers>
 #include <string>
+#include "display/ProgramString.h"
 #include "model/OwnFrequencies.h"
 #include "model/Stepping.h"
 #include "tests/common/CountingAllocator.h"

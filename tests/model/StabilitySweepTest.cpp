@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include "display/ProgramString.h"
 #include "model/Stability.h"
 #include "tests/model/ModelFixture.h"
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include "display/ProgramString.h"
 #include "model/Stability.h"
 #include "tests/model/DrivenFixture.h"
 #include "tests/model/ModelFixture.h"

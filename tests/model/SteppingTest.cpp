@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "display/ProgramString.h"
 #include "model/Guards.h"
 #include "tests/model/ModelFixture.h"
 

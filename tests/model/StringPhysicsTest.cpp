@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include "display/ProgramString.h"
 #include "model/Derivation.h"
 #include "model/StringPhysics.h"
 #include "tests/model/ModeStringFixture.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include "display/ProgramString.h"
 #include "model/Derivation.h"
 #include "model/ModelState.h"
 #include "model/Validation.h"

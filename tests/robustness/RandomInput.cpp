@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "display/GraphScreen.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "platform/Backend.h"
 #include "platform/headless/Headless.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "model/Validation.h"
 #include "platform/Graphics.h"

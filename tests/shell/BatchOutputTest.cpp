@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "display/ProgramString.h"
 #include "model/Guards.h"
 #include "model/EnergyBalance.h"
 #include "model/ModeEnergies.h"
@@ -866,10 +867,10 @@ TEST_F(BatchOutputs, SavingAnUnstableRunKeepsItFlagged) {
   GiveSetup("dt=0.3");
   RunGoFor({}, 60);
   ASSERT_TRUE(MotionUnstable());
-  const StabilityWatchRecord before = StabilityWatch();
+  const StabilityWatchRecord before = programString.stability;
   std::string message;
   ASSERT_TRUE(SaveRunFiles(message)) << message;
-  const StabilityWatchRecord after = StabilityWatch();
+  const StabilityWatchRecord after = programString.stability;
   EXPECT_TRUE(after.unstable);
   EXPECT_EQ(after.driveIntegral, before.driveIntegral);
   EXPECT_EQ(after.largestDrive, before.largestDrive);

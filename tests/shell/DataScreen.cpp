@@ -1,6 +1,6 @@
 // The string data screen: conversion of accepted entries, and refusal of entries
 // the model cannot use, through the whole program.
-#include "model/DataScreen.h"
+#include "display/DataScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "display/ProgramString.h"
 #include "model/Validation.h"
 #include "platform/Numeric.h"
 #include "tests/shell/ProgramRun.h"

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "model/DataScreen.h"
+#include "display/DataScreen.h"
+#include "display/ProgramString.h"
 #include "model/OwnFrequencies.h"
-#include "model/PhysicsPage.h"
+#include "display/PhysicsPage.h"
 #include "model/Validation.h"
 #include "platform/Numeric.h"
 #include "tests/shell/ProgramRun.h"

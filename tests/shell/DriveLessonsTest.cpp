@@ -10,7 +10,8 @@
 #include <string>
 
 #include "display/OptionsScreen.h"
-#include "model/DataScreen.h"
+#include "display/DataScreen.h"
+#include "display/ProgramString.h"
 #include "model/ModeEnergies.h"
 #include "model/ModelState.h"
 #include "model/Stepping.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "shell/BatchCommand.h"
 #include "shell/CommandLine.h"

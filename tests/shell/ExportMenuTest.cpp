@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "shell/KeptSetup.h"
 #include "shell/SetupScreen.h"

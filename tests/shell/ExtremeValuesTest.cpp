@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "display/ProgramString.h"
 #include "model/Derivation.h"
 #include "model/Validation.h"
 #include "platform/Numeric.h"

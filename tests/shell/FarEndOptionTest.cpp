@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "display/ProgramString.h"
 #include "model/Validation.h"
 #include "platform/Numeric.h"
 #include "tests/shell/ProgramRun.h"

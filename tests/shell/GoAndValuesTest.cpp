@@ -3,6 +3,7 @@
 // the read-out as a click outside the graphs does.
 #include <gtest/gtest.h>
 
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "tests/shell/ProgramRun.h"
 

@@ -10,6 +10,7 @@
 
 #include "display/Animation.h"
 #include "display/GoPace.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "tests/shell/ProgramRun.h"
 

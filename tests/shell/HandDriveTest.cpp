@@ -9,6 +9,7 @@
 #include "display/Animation.h"
 #include "display/GraphScreen.h"
 #include "display/LiveKeys.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "tests/shell/ProgramRun.h"
 #include "toolkit/Viewports.h"

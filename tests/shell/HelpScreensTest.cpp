@@ -162,8 +162,8 @@ TEST_F(HelpScreens, TheSecondPageNamesEveryFurtherKeyAndChoice) {
   std::string page;
   for (int16_t row = 1; row <= 16; row++) page += RowText(row) + "\n";
   for (const char* named : {"LESSONS", "Up and Down", "drive", "frequency", "mode", "K", "damping", "F2",
-                            "Tab, Shift+Tab", "Ins and Del", "3 mode energies", "4 energy balance", "3 hand",
-                            "display every", "0 (the driven end) to N (the far end)", "GO", "STEP", "RETURN",
+                            "Tab, Shift+Tab", "Ins and Del", "3 mode energies", "4 energy balance", "5 resonance curve",
+                            "3 hand", "display every", "0 (the driven end) to N (the far end)", "GO", "STEP", "RETURN",
                             "EXPORT", "Setup", "Files", "F1", "Alt+Enter", "--help"}) {
     EXPECT_NE(page.find(named), std::string::npos) << named << " is not named on:\n" << page;
   }

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "model/DataScreen.h"
+#include "display/DataScreen.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "shell/BatchCommand.h"
 #include "shell/CommandLine.h"

@@ -3,6 +3,7 @@
 // O, Del 83 is S).
 #include <gtest/gtest.h>
 
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "tests/shell/ProgramRun.h"
 

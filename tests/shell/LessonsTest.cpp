@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "platform/Numeric.h"
 #include "shell/KeptSetup.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "display/OptionsScreen.h"
-#include "model/DataScreen.h"
+#include "display/DataScreen.h"
 #include "tests/shell/ProgramRun.h"
 
 namespace {

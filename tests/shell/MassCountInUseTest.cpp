@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/DataScreen.h"
+#include "display/DataScreen.h"
 #include "tests/shell/ProgramRun.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "display/GraphScreen.h"
 #include "display/ModeGraphs.h"
+#include "display/ProgramString.h"
 #include "model/EnergyBalance.h"
 #include "model/ModeEnergies.h"
 #include "platform/Numeric.h"

@@ -10,7 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "model/DataScreen.h"
+#include "display/DataScreen.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "shell/KeptSetup.h"
 #include "tests/shell/ProgramRun.h"

@@ -10,6 +10,7 @@
 
 #include "display/GoPace.h"
 #include "display/GraphScreen.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "platform/Graphics.h"
 #include "output/Png.h"

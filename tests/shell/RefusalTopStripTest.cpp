@@ -37,7 +37,7 @@ TEST_F(RefusalTopStrip, DateBoxStandsAfterARefusalOnBothScreens) {
     const char* message;
   };
   const Case cases[] = {
-      {"options, out of range", 'H', '5', "", "Plot type must be from 1 to 4"},
+      {"options, out of range", 'H', '6', "", "Plot type must be from 1 to 5"},
       {"options, a letter", 'H', 'x', "", " INPUT SCREEN ERROR: Letters in Numeric field  1 "},
       {"data, a letter", 'N', 0, "x", " INPUT SCREEN ERROR: Letters in Numeric field  1 "},
   };

@@ -38,6 +38,20 @@ void ScriptStandingWave() {
   ScriptEnd();
 }
 
+// Options: the resonance curve of masses 5 and 10, a frame every 50 steps,
+// Verlet, a fixed end; then the data screen's oscillator at the third own
+// frequency with damping 0.05 / s.
+void ScriptResonanceCurve() {
+  ScriptKey('N');
+  ScriptText("55 110 150  22");
+  ScriptKey(enterKey);
+  ScriptEdits({{7, "2"}, {9, "3 "}, {11, "0.05 "}});
+  ScriptKey(enterKey);
+  ScriptIdle(200);
+  ScriptKey(escapeKey);
+  ScriptEnd();
+}
+
 // Options: the energy balance, Verlet, the absorbing end; then the data
 // screen's oscillator at 0.2 Hz with damping 0.01 / s.
 void ScriptEnergyBalance() {
@@ -85,6 +99,10 @@ TEST_F(Screenshots, OfTheMainScreens) {
       // Where the energy goes: an oscillator into the absorbing end with
       // damping, after 60 s.
       {"energy-balance.png", [] { ScriptEnergyBalance(); }},
+      // The resonance curve of the template string with a fixed end and
+      // damping 0.05 / s, driven at its third own frequency for 200 s: the
+      // swing of masses 5 and 10 has grown to the curve's third peak.
+      {"resonance-curve.png", [] { ScriptResonanceCurve(); }},
   };
   const std::string folder = std::string(VENTARIS_TEST_OUTPUT) + "/screens";
   std::filesystem::create_directories(folder);

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "display/OptionsScreen.h"
-#include "model/DataScreen.h"
+#include "display/DataScreen.h"
+#include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "model/Validation.h"
 #include "shell/CommandLine.h"
@@ -171,7 +172,7 @@ std::vector<RefusedCase> RefusedCases() {
       {"k=0", "k=0: Spring constant K must be a number above 0 N/m"},
       {"damp=-0.1", "damp=-0.1: Damping gamma must be a number of 1/s, 0 or above"},
       {"freq=0.1234567", "freq=0.1234567: the data screen's field holds 7 characters"},
-      {"plot=5", "plot=5: Plot type must be from 1 to 4 (energy, time, modes, balance)"},
+      {"plot=6", "plot=6: Plot type must be from 1 to 5 (energy, time, modes, balance, resonance)"},
       {"m1=51", "m1=51: Mass numbers must be from 0 (driven end) to 30 (far end)"},
       {"n=5 m2=40", "m2=40: Mass numbers must be from 0 (driven end) to 5 (far end)"},
       {"c1=4", "c1=4: Curve types must be from 1 to 3 (y, vy, ay)"},

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "display/ProgramString.h"
 #include "model/Validation.h"
 #include "tests/shell/ProgramRun.h"
 

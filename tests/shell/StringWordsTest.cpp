@@ -111,7 +111,7 @@ TEST(StringWords, DescribeIsReadAsTheOtherOutputsAre) {
       {{"--describe"}, "ventaris: --describe needs --at\n"},
       {{"--describe", "--at", "1", "--width", "800"}, "ventaris: --width does not go with --describe\n"},
       {{"--describe", "--at", "1", "--png", "x.png"},
-       "ventaris: only one of --png, --gif, --csv, --modes-csv, --modes and --describe at a time\n"},
+       "ventaris: only one of --png, --gif, --csv, --modes-csv, --modes, --sweep and --describe at a time\n"},
       {{"--describe", "--at", "-1"}, "ventaris: the time must be 0 s or more\n"},
       {{"--describe", "--at", "1e12"}, "ventaris: refused: the run would take about "},
   };

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "display/ProgramString.h"
 #include "model/Stability.h"
 #include "tests/shell/ProgramRun.h"
 #include "tests/shell/ScreenText.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/Animation.h"
+#include "display/ProgramString.h"
 #include "model/Stability.h"
 #include "tests/shell/ProgramRun.h"
 

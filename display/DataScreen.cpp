@@ -3,7 +3,7 @@
 // the damping. Accepted entries are checked, converted to the model's units
 // (amplitude mm -> m), and start a new run on a new graph layout. F2 accepts
 // them too and shows the string's physics in numbers on a page of its own.
-#include "model/DataScreen.h"
+#include "display/DataScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +11,10 @@
 #include <string>
 
 #include "display/GraphScreen.h"
+#include "display/ProgramString.h"
 #include "model/Derivation.h"
 #include "model/ModelState.h"
-#include "model/PhysicsPage.h"
+#include "display/PhysicsPage.h"
 #include "model/RunStart.h"
 #include "model/Validation.h"
 #include "platform/Numeric.h"

@@ -1,10 +1,11 @@
 // The page of the string's physics: labels only, laid out in the input
 // screens' cells below the top strip, built afresh for the string in use each
 // time it is shown.
-#include "model/PhysicsPage.h"
+#include "display/PhysicsPage.h"
 
 #include <cstdio>
 
+#include "display/ProgramString.h"
 #include "model/Guards.h"
 #include "model/ModelState.h"
 #include "model/OwnFrequencies.h"
