@@ -31,6 +31,7 @@
 #include "display/OptionsScreen.h"
 #include "display/StabilityReport.h"
 #include "display/StringSound.h"
+#include "display/StringWords.h"
 #include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "model/Samples.h"
@@ -102,7 +103,10 @@ void FrameViewportOnBothPages(int16_t vNum) {
 // (displayEvery of them after a sample), then the sample.
 void AdvanceModel() {
   const int32_t steps = std::max<int32_t>(1, displayEvery - StepsSinceSample());
-  for (int32_t i = 1; i <= steps; ++i) AdvanceStep();
+  for (int32_t i = 1; i <= steps; ++i) {
+    AdvanceStep();
+    WatchFarEndAfterStep();
+  }
   RecordSample();
 }
 
@@ -161,6 +165,7 @@ void GoPicture() {
   if (AccountPace()) goMessagePages = 2;
   SoundStringNow();
   DrawFrame(true);
+  AnnounceStringWords(false);  // a few times a second, and only new words
 }
 
 }  // namespace
@@ -175,9 +180,13 @@ std::string GoMessage() {
 void ShowGoChange(const std::string& change) {
   goChange = change;
   goMessagePages = 2;
+  AnnounceAction(change);
 }
 
-void ShowGoMessageAgain() { goMessagePages = 2; }
+void ShowGoMessageAgain() {
+  goMessagePages = 2;
+  AnnounceAction("pace " + PaceText());
+}
 
 void AnimationFrame(bool flip) {
   AdvanceModel();
@@ -198,6 +207,8 @@ void Animate(char startKey) {
     PrepareAnimationPages(cartoonViewport);
     WatchForClicks();
     StartPaceClock();
+    AnnounceAction("Go at " + TimeWords() + ", pace " + PaceText() + "; Escape stops");
+    AnnounceStringWords(true);
   }
   char key = startKey;
   do {
@@ -216,10 +227,16 @@ void Animate(char startKey) {
     if (!stepping && Clicked() && !PointerIsTheHands()) key = stepKey;
     if (!stepping) FollowPointer();
   } while (key != stepKey);
-  if (stepping) return;  // the frame stays on the visible page 0
+  if (stepping) {
+    AnnounceStringWords(true);
+    AnnounceAction("Step to " + TimeWords());
+    return;  // the frame stays on the visible page 0
+  }
   if (StringSoundOn()) QuietStringSound();
   HideMouse();
   ShowGoStopped();
+  AnnounceAction("Stopped at " + TimeWords());
+  AnnounceStringWords(true);
 }
 
 void ShowGoStopped() {

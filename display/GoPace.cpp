@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "display/StringWords.h"
 #include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "model/Samples.h"
@@ -31,6 +32,7 @@ std::string PaceNumber(Real pace) {
 
 void StepOnce() {
   AdvanceStep();
+  WatchFarEndAfterStep();
   if (++goPace.stepsSinceSample >= displayEvery) {
     RecordSample();
     goPace.stepsSinceSample = 0;

@@ -22,6 +22,7 @@
 #include "display/ResonanceGraph.h"
 #include "display/DriveRanges.h"
 #include "display/OptionsScreen.h"
+#include "display/StringWords.h"
 #include "display/ProgramString.h"
 #include "display/StringSound.h"
 #include "display/Trace.h"
@@ -369,4 +370,5 @@ void ResetDisplayState() {
   ResetTrace();
   ResetStringSound();
   SetPalette(PaletteChoice::standard);
+  ForgetStringWords();
 }

@@ -15,6 +15,7 @@ namespace {
 constexpr double bytesPerNumber = 22;
 constexpr double pictureOverhead = 1024;  // headers, palette, chunk and block marks
 constexpr double pixelsPerMovieByte = 250;
+constexpr double wordsBytes = 512;  // a line of the string's description
 
 double PicturePixels(int width) { return static_cast<double>(width) * (width * 3 / 4); }
 
@@ -66,6 +67,13 @@ RunEstimate EstimateMovie(double frames, int every, double pictures, int width) 
   estimate.steps = frames * every;
   estimate.pictures = pictures;
   estimate.bytes = PicturePixels(width) / 2 + pictureOverhead + (pictures - 1) * PicturePixels(width) / pixelsPerMovieByte;
+  return estimate;
+}
+
+RunEstimate EstimateWords(double frames, int every) {
+  RunEstimate estimate;
+  estimate.steps = frames * every;
+  estimate.bytes = wordsBytes;
   return estimate;
 }
 

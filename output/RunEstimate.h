@@ -29,6 +29,8 @@ RunEstimate EstimateMovie(double frames, int every, double pictures, int width);
 // for the given seconds; the run is made twice (once to find its loudest
 // moment).
 RunEstimate EstimateSound(double steps, double seconds, int sampleRate);
+// The words of what the string does after the given frames: one line.
+RunEstimate EstimateWords(double frames, int every);
 
 // Why the run is refused, with the estimate and the limit it passes; "" when
 // it is within every limit.

@@ -11,6 +11,8 @@ enum class AnnounceKind : uint8_t {
   Message,   // the message line now says text; empty: it was erased
   MenuItem,  // the highlighted menu item; empty: the menu was left
   Field,     // the field under the cursor: its label, and value; empty: the input screen was left
+  State,     // what the moving string is doing, in words, when they change
+  Action,    // what an action did (Go, Step, a stop, a change or a refusal), said alone
 };
 
 void Announce(AnnounceKind kind, std::string_view text, std::string_view value = {});

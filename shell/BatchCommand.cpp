@@ -27,8 +27,9 @@ enum class Value { None, Text, Time, Number, Width, Sweep, Jobs, Palette };  // 
 
 // Which outputs an option goes with, as bits.
 constexpr unsigned forRun = 1, forPng = 2, forGif = 4, forCsv = 8, forModesCsv = 16, forModes = 32, forSweep = 64,
-                   forWav = 128;
-constexpr unsigned forAny = forRun | forPng | forGif | forCsv | forModesCsv | forModes | forSweep | forWav;
+                   forWav = 128, forDescribe = 256;
+constexpr unsigned forAny =
+    forRun | forPng | forGif | forCsv | forModesCsv | forModes | forSweep | forWav | forDescribe;
 
 struct RunOption {
   const char* name;
@@ -45,7 +46,7 @@ constexpr RunOption runOptions[] = {
     {"--csv", Value::Text, forCsv | forSweep, 0, forCsv},
     {"--modes-csv", Value::Text, forModesCsv, 0, forModesCsv},
     {"--wav", Value::Text, forWav, 0, forWav},
-    {"--at", Value::Time, forPng, forPng, 0},
+    {"--at", Value::Time, forPng | forDescribe, forPng | forDescribe, 0},
     {"--to", Value::Time, forGif | forCsv | forModesCsv | forSweep | forWav,
      forGif | forCsv | forModesCsv | forSweep | forWav, 0},
     {"--fps", Value::Number, forGif, 0, 0},
@@ -55,6 +56,7 @@ constexpr RunOption runOptions[] = {
     {"--jobs", Value::Jobs, forSweep, 0, 0},
     {"--palette", Value::Palette, forPng | forGif, 0, 0},
     {"--no-menu", Value::None, forPng | forGif, 0, 0},
+    {"--describe", Value::None, forDescribe, 0, forDescribe},
 };
 constexpr int optionCount = static_cast<int>(sizeof runOptions / sizeof runOptions[0]);
 
@@ -102,7 +104,8 @@ bool ReadAll(int argc, const char* const* argv, ReadOptions& read, std::string& 
       read.output = forSweep;
       continue;
     }
-    if (read.output != forRun) return Fail(reason, "only one of --png, --gif, --csv, --modes-csv, --wav, --modes and --sweep at a time");
+    if (read.output != forRun)
+      return Fail(reason, "only one of --png, --gif, --csv, --modes-csv, --wav, --modes, --sweep and --describe at a time");
     read.output = option.names;
   }
   return true;
@@ -215,6 +218,7 @@ bool StoreAll(const ReadOptions& read, std::string& reason) {
                                : read.output == forCsv      ? BatchKind::Csv
                                : read.output == forModesCsv ? BatchKind::ModesCsv
                                : read.output == forWav      ? BatchKind::Wav
+                               : read.output == forDescribe ? BatchKind::Describe
                                                             : BatchKind::Png;
   for (int i = 0; i < optionCount; ++i)
     if (read.value[i] != nullptr && !StoreValue(runOptions[i], read.value[i], reason)) return false;

@@ -22,6 +22,7 @@
 #include "display/Animation.h"
 #include "display/Cartoon.h"
 #include "display/GraphScreen.h"
+#include "display/StringWords.h"
 #include "display/Graphs.h"
 #include "display/ProgramString.h"
 #include "model/Drive.h"
@@ -96,6 +97,7 @@ RunEstimate Estimate(const BatchRequest& request) {
     case BatchKind::Png: return EstimatePicture(frames, displayEvery, request.width);
     case BatchKind::Gif: return EstimateMovie(frames, displayEvery, PictureCount(request), request.width);
     case BatchKind::Csv: return EstimateRows(frames, displayEvery, ActiveMassCount() + 7);
+    case BatchKind::Describe: return EstimateWords(frames, displayEvery);
     case BatchKind::ModesCsv: break;
     case BatchKind::Wav: return EstimateSound(request.time / dt, request.time, soundSampleRate);
   }
@@ -239,6 +241,19 @@ int RunCsv(const BatchRequest& request, const CsvRows& rows) {
                     [&](FILE* stream) { return WriteFrameRows(stream, FramesBy(request.time), rows); });
 }
 
+// The words of the picture a PNG at the same time shows: the same frames,
+// the far end watched after each, then the description on standard output.
+int RunDescribe(const BatchRequest& request) {
+  StartGraphScreen();
+  GoFor(FramesBy(request.time), false);
+  const std::string words = DescribeString() + "\n";
+  if (std::fputs(words.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "ventaris: %s\n", CannotWrite("-", errno != 0 ? errno : EIO).c_str());
+    return 1;
+  }
+  return 0;
+}
+
 int RunKind(const BatchRequest& request) {
   try {
     switch (request.kind) {
@@ -248,10 +263,15 @@ int RunKind(const BatchRequest& request) {
       case BatchKind::ModesCsv: return RunCsv(request, modeRows);
       case BatchKind::Wav:
         return WriteWhole(request.path, [&request](FILE* stream) { return WriteRunSound(stream, request.time); });
+      case BatchKind::Describe: return RunDescribe(request);
     }
   } catch (const ProgramHalt&) {  // graphics refused, or no memory for Go's pages
     EndProgress();
-    std::fprintf(stderr, "ventaris: the graph screen could not be drawn for '%s'\n", request.path.c_str());
+    if (request.kind == BatchKind::Describe) {
+      std::fprintf(stderr, "ventaris: the graph screen could not be drawn for the words\n");
+    } else {
+      std::fprintf(stderr, "ventaris: the graph screen could not be drawn for '%s'\n", request.path.c_str());
+    }
   }
   return 1;
 }

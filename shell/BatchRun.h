@@ -1,14 +1,15 @@
 #pragma once
 // Pictures and numbers out: a run of the current string and options written to
 // a file without a window (a PNG of the graph screen at one time, an animated
-// GIF of it, the run's numbers as CSV, or the energies of the string's own
-// modes as CSV), and the picture and numbers of the
+// GIF of it, the run's numbers as CSV, the energies of the string's own
+// modes as CSV, or what the string is doing at one time in words on standard
+// output), and the picture and numbers of the
 // run in progress saved from inside the program.
 #include <string>
 
-enum class BatchKind { Png, Gif, Csv, ModesCsv, Wav };
+enum class BatchKind { Png, Gif, Csv, ModesCsv, Wav, Describe };
 
-// What to write. time is the PNG's moment (--at) or the end of the GIF or the
+// What to write. time is the PNG's or the words' moment (--at) or the end of the GIF or the
 // CSV (--to), in simulated seconds; width the pictures' width in pixels
 // (640 to 8192, the height three quarters of it, as the window stretches the
 // page to 4:3); fps the GIF's pictures per simulated second (1/655.35 to 100).

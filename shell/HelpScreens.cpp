@@ -2,6 +2,7 @@
 // labels only, drawn with the input-screen machinery.
 #include "shell/HelpScreens.h"
 
+#include "display/Animation.h"
 #include "shell/MainProgram.h"
 #include "toolkit/InputDrawing.h"
 #include "toolkit/Menus.h"
@@ -12,13 +13,15 @@ InputScreen helpScreen1;
 InputScreen helpScreen2;
 InputScreen helpScreen3;
 InputScreen helpScreen4;
+InputScreen keyListScreen;
 
 namespace {
 
 constexpr int16_t helpScreen1Lines = 16;
 constexpr int16_t helpScreen2Lines = 16;
 constexpr int16_t helpScreen3Lines = 16;
-constexpr int16_t helpScreen4Lines = 14;
+constexpr int16_t helpScreen4Lines = 15;
+constexpr int16_t keyListLines = 15;
 
 // Template rows as stored; blanks outside the quotes keep the columns of the
 // labels, and an empty string is an empty row.
@@ -101,6 +104,27 @@ const char* const goKeysText[helpScreen4Lines + 1] = {
     " \"  A change the time step cannot follow is refused on the message line.\"",
     " \"  Escape, or a click away from the cartoon's hand, stops Go.\"",
     " \"  Each change holds for the setup in use: Export, Setup shows it.\"",
+    " \"  ? on any menu: every key of the program on one page.\"",
+};
+
+// Every key on one page, for a pupil who reads the screen by its words.
+const char* const keyListText[keyListLines + 1] = {
+    nullptr,
+    " \"  Every key (any key returns to the menu):\"",
+    " \"  MENUS: the first letter, Left, Right, Space or Tab, Enter, or a click;\"",
+    " \"         F1 the version; ? this list.\"",
+    " \"  DATA AND OPTIONS: Tab, Shift+Tab and the arrows move; type over a value;\"",
+    " \"         Ins, Del edit; Enter accepts, Escape leaves; F2 the physics page.\"",
+    " \"  HELP: PgDn and PgUp turn the pages; any other key returns.\"",
+    " \"  LESSONS: PgDn, PgUp the pages; Up, Down a setup; a number, Enter runs.\"",
+    " \"  GO: + and - the pace; Right, Left the frequency 1 %, PgUp, PgDn 10 %;\"",
+    " \"         ] and [ the next, the previous own frequency; A, a the amplitude;\"",
+    " \"         D, d the damping; K, k the spring constant; O the drive off, on;\"",
+    " \"         Up, Down or the pointer the hand; Escape or a click stops Go.\"",
+    " \"  UNDER THE GRAPHS: Go, Step, Values, New data, Help, Return, Export.\"",
+    " \"  VALUES: a click on a graph; Escape ends.  Alt+Enter: full screen.\"",
+    "",
+    " \"  ventaris --describe --at T: what the string does at T s, in words.\"",
 };
 
 constexpr unsigned char scanPgUp = 73, scanPgDn = 81;
@@ -124,6 +148,7 @@ void BuildHelpScreen2() { ParseHelpScreen(helpScreen2, menuHelpText, helpScreen2
 void BuildHelpScreen3() {
   ParseHelpScreen(helpScreen3, moreHelpText, helpScreen3Lines);
   ParseHelpScreen(helpScreen4, goKeysText, helpScreen4Lines);
+  ParseHelpScreen(keyListScreen, keyListText, keyListLines);
 }
 
 // The introduction stays on screen under the main menu while the first choice
@@ -131,7 +156,7 @@ void BuildHelpScreen3() {
 void ShowIntroduction() {
   ClearScreen();
   DrawInputScreen(helpScreen1);
-  RunMenu(mainMenu);
+  RunMenuWithKeyList(mainMenu, MenuBeneath::Introduction);
   ShowMessage("");
 }
 
@@ -159,4 +184,24 @@ void ShowMenuHelp() {
     }
   }
   ShowMessage("");
+}
+
+// Any key returns, the whole of an extended one.
+void ShowKeyList() {
+  ClearScreen();
+  ShowMessage("Press any key to return to the menu.");
+  DrawInputScreen(keyListScreen);
+  if (ReadKey() == 0) ReadKey();
+  ShowMessage("");
+}
+
+void RunMenuWithKeyList(MenuRecord& menu, MenuBeneath beneath) {
+  for (;;) {
+    RunMenu(menu);
+    if (!menu.keysAsked) return;
+    ShowKeyList();
+    ClearScreen();
+    if (beneath == MenuBeneath::Introduction) DrawInputScreen(helpScreen1);
+    if (beneath == MenuBeneath::Graphs) ShowGraphScreen();
+  }
 }

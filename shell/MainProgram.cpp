@@ -77,7 +77,7 @@ void SaveFilesOverGraphs() {
 }
 
 void RunExportMenu() {
-  RunMenu(exportMenu);
+  RunMenuWithKeyList(exportMenu, MenuBeneath::Graphs);
   switch (exportMenu.selected) {
     case SetupItem:
       ShowSetupScreen();
@@ -115,7 +115,7 @@ void RunGo() {
 
 void RunAnimationMenu() {
   do {
-    RunMenu(animationMenu);
+    RunMenuWithKeyList(animationMenu, MenuBeneath::Graphs);
     switch (animationMenu.selected) {
       case GoItem: RunGo(); break;
       case StepItem: Animate(stepKey); break;
@@ -169,7 +169,7 @@ void MainLoopPass() {
     ClearScreen();
   }
   if (mainMenu.selected != QuitState) {
-    RunMenu(mainMenu);  // over whatever the last screen left
+    RunMenuWithKeyList(mainMenu, MenuBeneath::Cleared);  // over whatever the last screen left
   }
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int maxItems = 10;
 constexpr unsigned char enterKey = 13;
+constexpr unsigned char keyListKey = '?';
 constexpr unsigned char scanUp = 72;
 constexpr unsigned char scanLeft = 75;
 constexpr unsigned char scanF1 = 59;
@@ -90,6 +91,11 @@ void HandleExtendedKey(MenuRecord& menu) {
 
 void HandleCharacter(MenuRecord& menu, MenuWork& work, unsigned char c) {
   if (c >= 128) return;  // nothing the PC keyboard types as a plain character
+  if (c == keyListKey) {
+    menu.keysAsked = true;
+    work.done = true;
+    return;
+  }
   if (c == ' ') c = 0;
   c = static_cast<unsigned char>(UpCase(static_cast<char>(c)));
   for (int i = 1; i <= ItemCount(menu); ++i) {
@@ -149,6 +155,7 @@ void DrawMenuBar(const MenuRecord& menu) {
 
 void RunMenu(MenuRecord& menu) {
   MenuWork work;
+  menu.keysAsked = false;
   if (mousePresent) ShowMouse();
   SetTextStyle(menuFont, HorizDir, menuCharSize);
   TakeFirstCharacters(menu, work);

@@ -23,7 +23,8 @@
       ['Enter', 'Enter', 'Enter']],
     [['\u2190', 'ArrowLeft', 'Left'], ['\u2191', 'ArrowUp', 'Up'], ['\u2193', 'ArrowDown', 'Down'],
       ['\u2192', 'ArrowRight', 'Right'], ['PgUp', 'PageUp', 'Page up'], ['PgDn', 'PageDown', 'Page down'],
-      ['Ins', 'Insert', 'Insert'], ['Del', 'Delete', 'Delete'], ['F1', 'F1', 'F1'], ['F2', 'F2', 'F2']],
+      ['Ins', 'Insert', 'Insert'], ['Del', 'Delete', 'Delete'], ['F1', 'F1', 'F1'], ['F2', 'F2', 'F2'],
+      ['?', '?', 'Key list']],
     // The resonance finder, the amplitude, the damping, K, the drive off and on,
     // the sound, the trace and the projector palette.
     [['[', '[', 'Previous own frequency'], [']', ']', 'Next own frequency'],

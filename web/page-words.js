@@ -6,10 +6,14 @@
 // that come together (a new screen, its prompt and its first field) are said
 // together; the same words again are said only when something else was said
 // in between (a refused value refused once more), not when the program draws
-// them again unchanged (a message shown with every frame).
+// them again unchanged (a message shown with every frame). What the moving
+// string is doing stays in a paragraph of its own and is said when its words
+// change. The words after an action (Go, Step, a stop, a change during Go, a
+// refusal) are said alone: a newer action replaces one not yet said, and the
+// message line that shows the same news is not said beside it.
 (function (page) {
   'use strict';
-  var SCREEN = 0, MESSAGE = 1, MENU_ITEM = 2, FIELD = 3, NOTICE = 4;
+  var SCREEN = 0, MESSAGE = 1, MENU_ITEM = 2, FIELD = 3, STATE = 4, ACTION = 5, NOTICE = 6;
   var el = null;
   var current = {};          // per kind, the words it says now
   var saidSince = {};        // per kind, whether other words were said after its own
@@ -25,11 +29,19 @@
     element.hidden = text === '';
   }
 
+  function ActionPending() {
+    return pending.some(function (p) { return p.kind === ACTION; });
+  }
+
   function Say(kind, text) {
     if (!text) return;
+    if (kind === MESSAGE && ActionPending()) return;
     Object.keys(saidSince).forEach(function (k) { saidSince[k] = true; });
     saidSince[kind] = false;
-    pending.push(text);
+    if (kind === ACTION) {
+      pending = pending.filter(function (p) { return p.kind !== ACTION && p.kind !== MESSAGE; });
+    }
+    pending.push({ kind: kind, text: text });
     if (flushTimer === null) flushTimer = setTimeout(Flush, sayDelayMs);
   }
 
@@ -37,7 +49,7 @@
   // screen reader says it even when the words are the same as before.
   function Flush() {
     flushTimer = null;
-    el.live.textContent = pending.join('. ') + (flip ? '\u00a0' : '');
+    el.live.textContent = pending.map(function (p) { return p.text; }).join('. ') + (flip ? '\u00a0' : '');
     flip = !flip;
     pending = [];
   }
@@ -106,12 +118,22 @@
     Say(FIELD, sameField ? words || 'blank' : name + ' ' + (words || 'blank'));
   }
 
+  // The string's words stay while a screen of the graphs is away (help, the
+  // key list): they are what the string did when last seen.
+  function ShowState(text) {
+    var words = Words(text);
+    Show(el.state, words === '' ? '' : 'String: ' + words);
+    if (IsNews(STATE, words)) Say(STATE, words);
+  }
+
   page.announce = function (kind, text, value) {
     if (!el) return;
     if (kind === SCREEN) ShowScreen(text);
     else if (kind === MESSAGE) ShowMessage(text);
     else if (kind === MENU_ITEM) ShowMenuItem(text);
     else if (kind === FIELD) ShowField(text, value);
+    else if (kind === STATE) ShowState(text);
+    else if (kind === ACTION) Say(ACTION, Words(text));
   };
 
   // Words of the page's own (the answer to one of its buttons), said as they come.
@@ -126,6 +148,7 @@
       screen: document.getElementById('words-screen'),
       message: document.getElementById('words-message'),
       menu: document.getElementById('words-menu'),
+      state: document.getElementById('words-state'),
       fieldBox: document.getElementById('words-field-box'),
       fieldLabel: document.getElementById('words-field-label'),
       field: document.getElementById('words-field'),
@@ -135,6 +158,7 @@
     el.fieldBox.hidden = true;
     Show(el.message, '');
     Show(el.menu, '');
+    Show(el.state, '');
   }
   if (document.readyState === 'loading') {
     document.addEventListener('DOMContentLoaded', Install);

@@ -179,7 +179,7 @@ TEST_F(HelpScreens, TheSecondPageNamesEveryFurtherKeyAndChoice) {
   std::string goKeys;
   for (int16_t row = 1; row <= 16; row++) goKeys += RowText(row) + "\n";
   for (const char* named : {"+ and -", "pace", "Right and Left", "PgUp, PgDn", "] and [", "own frequency",
-                            "A and a", "D and d", "K and k", "O:", "hand", "refused", "Escape"}) {
+                            "A and a", "D and d", "K and k", "O:", "hand", "refused", "Escape", "? on any menu"}) {
     EXPECT_NE(goKeys.find(named), std::string::npos) << named << " is not named on:\n" << goKeys;
   }
 

@@ -94,7 +94,7 @@ TEST(ModesOutput, AnAbsorbingEndHasNone) {
   EXPECT_EQ(a.err, "ventaris: a string of one mass has no own mode: it needs n=2 or more\n");
   a = AskForModes({"--modes", "--png", "x.png", "--at", "1"});
   EXPECT_EQ(a.code, usageErrorCode);
-  EXPECT_EQ(a.err.rfind("ventaris: only one of --png, --gif, --csv, --modes-csv, --wav, --modes and --sweep at a time\n", 0), 0u) << a.err;
+  EXPECT_EQ(a.err.rfind("ventaris: only one of --png, --gif, --csv, --modes-csv, --wav, --modes, --sweep and --describe at a time\n", 0), 0u) << a.err;
   a = AskForModes({"--setup", "mode=3", "--modes"});
   EXPECT_EQ(a.code, usageErrorCode);
   EXPECT_EQ(a.err, "ventaris: mode=3: There is no standing wave with an absorbing end: mode number must be 0\n");

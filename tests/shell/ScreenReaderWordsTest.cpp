@@ -22,6 +22,8 @@ const char* KindName(AnnounceKind kind) {
     case AnnounceKind::Message: return "message";
     case AnnounceKind::MenuItem: return "menu item";
     case AnnounceKind::Field: return "field";
+    case AnnounceKind::State: return "state";
+    case AnnounceKind::Action: return "action";
   }
   return "?";
 }

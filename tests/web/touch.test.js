@@ -43,7 +43,7 @@ test('the key row stands under the picture, which keeps its 4:3 box', async () =
   // and Go's keys for the moving string).
   for (const k of ['Escape', 'Enter', 'Tab', 'Shift+Tab', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'PageUp',
     'PageDown', 'Insert', 'Delete', 'F1', 'F2', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', '-', '+',
-    '[', ']', 'a', 'A', 'd', 'D', 'k', 'K', 'O', 'S', 'T', 'P']) {
+    '[', ']', 'a', 'A', 'd', 'D', 'k', 'K', 'O', 'S', 'T', 'P', '?']) {
     assert.ok(keys.includes(k), `the row has ${k}`);
   }
   // A button's answer on the notice line leaves the row in reach.

@@ -70,3 +70,47 @@ test('the words take no room on the page', async () => {
   assert.deepEqual(seen, [], 'every word is clipped away');
   await page.close();
 });
+
+// What the moving string is doing stays in a paragraph of its own; the words
+// after an action are said alone, the newest of a quick run of them, and the
+// key list is a screen whose words the page holds.
+test('the string in words, the actions one at a time, and the key list', async (t) => {
+  const { page, problems } = await h.OpenPage(browser.browser, `${server.url}?date=${h.testDate}&end=fixed`);
+  await h.Settle(page);
+  await h.SendBatch(page, ['char G']);
+  await h.Settle(page);
+  await h.SendBatch(page, ['code 13']);  // the options screen accepted: Go runs
+  await page.waitForTimeout(1500);
+  await t.test('the string while Go runs', async () => {
+    const tree = await Tree(page);
+    assert.match(tree, /paragraph: "?String: Drive: [^\n]*Far end: fixed/, tree);
+  });
+  await t.test('two pace keys at once: only the newer is said', async () => {
+    await h.SendBatch(page, ['char +', 'char +']);
+    await page.waitForTimeout(400);
+    const spoken = await Spoken(page);
+    assert.match(spoken, /pace x5/);
+    assert.doesNotMatch(spoken, /pace x2|Press <ESC>/);
+  });
+  await t.test('the stop, and the string as it stands', async () => {
+    await h.SendBatch(page, ['code 27']);
+    await h.Settle(page);
+    const tree = await Tree(page);
+    assert.match(await Spoken(page), /Stopped at t = [0-9.]+ s/);
+    assert.match(tree, /paragraph: "?String: Drive: [^\n]*Energy: /, tree);
+    assert.ok(tree.includes('paragraph: "Menu item: Go"'), tree);
+  });
+  await t.test('? on the menu: the key list', async () => {
+    await h.SendBatch(page, ['char ?']);
+    await h.Settle(page);
+    const tree = await Tree(page);
+    assert.ok(tree.includes('heading "Every key (any key returns to the menu):" [level=1]'), tree);
+    assert.match(tree, /\+ and - the pace/);
+    assert.match(await Spoken(page), /Every key/);
+    await h.SendBatch(page, ['char x']);
+    await h.Settle(page);
+    assert.ok((await Tree(page)).includes('paragraph: "Menu item: Go"'), 'the animation menu again');
+  });
+  assert.deepEqual(problems, []);
+  await page.close();
+});
