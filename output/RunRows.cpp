@@ -2,7 +2,6 @@
 // the shortest decimal text that reads back as the same double.
 #include "output/RunRows.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 
@@ -11,25 +10,11 @@
 #include "model/ModeEnergies.h"
 #include "model/ModelState.h"
 #include "model/Samples.h"
+#include "output/NumberText.h"
 
 namespace {
 
-// The longest text of a double is 24 characters ("-2.2250738585072014e-308");
-// a comma or a line end follows each.
-constexpr int numberRoom = 25;
 constexpr int rowNumbers = pointLast + 6;  // t, y1 ... y51, ke, pe, work, damped, absorbed
-
-// The shortest text that reads back as the same double; where the library
-// cannot make it (the browser's), 17 significant digits, which always do.
-char* PutNumber(char* out, Real value, char after) {
-#if defined(__cpp_lib_to_chars)
-  out = std::to_chars(out, out + numberRoom - 1, value).ptr;
-#else
-  out += std::snprintf(out, numberRoom, "%.17g", value);
-#endif
-  *out++ = after;
-  return out;
-}
 
 }  // namespace
 

@@ -1,21 +1,10 @@
 #include "output/SweepRows.h"
 
-#include <charconv>
 #include <string>
 
+#include "output/NumberText.h"
+
 namespace {
-
-constexpr int numberRoom = 25;  // the longest double and its separator
-
-char* PutNumber(char* out, Real value, char after) {
-#if defined(__cpp_lib_to_chars)
-  out = std::to_chars(out, out + numberRoom - 1, value).ptr;
-#else
-  out += std::snprintf(out, numberRoom, "%.17g", value);
-#endif
-  *out++ = after;
-  return out;
-}
 
 constexpr Real millimetresPerMetre = 1000;
 
