@@ -19,6 +19,7 @@
 #include "toolkit/InputDrawing.h"
 #include "toolkit/InputEditing.h"
 #include "toolkit/Screen.h"
+#include "toolkit/Words.h"
 
 InputScreen optionsScreen;
 
@@ -164,7 +165,7 @@ void BuildOptionsTemplate() {
 void RunOptionsScreen() {
   ClearScreen();
   DefineInputPort(0.0, 1.0, 0.0, 0.92);  // below the top strip
-  ShowMessage("Press <ENTER> to accept data");
+  ShowMessage(Tr("Press <ENTER> to accept data"));
   DrawDateBox();
   RunInputScreen(optionsScreen);
   OptionValues values = {};

@@ -73,3 +73,9 @@ size_t GlyphCount(std::string_view utf8) {
   for (size_t i = 0; i < utf8.size(); i += ReadCharacter(utf8, i).bytes) ++count;
   return count;
 }
+
+size_t BytesOfGlyphs(std::string_view utf8, size_t glyphs) {
+  size_t i = 0;
+  for (size_t n = 0; n < glyphs && i < utf8.size(); ++n) i += ReadCharacter(utf8, i).bytes;
+  return i;
+}

@@ -20,3 +20,7 @@ unsigned char NextFontCode(std::string_view utf8, size_t& i);
 
 // How many glyphs the text draws: its length in characters, not in bytes.
 size_t GlyphCount(std::string_view utf8);
+
+// The bytes of the first glyphs characters of the text (all of it when it is
+// shorter): where to cut it without splitting a character.
+size_t BytesOfGlyphs(std::string_view utf8, size_t glyphs);

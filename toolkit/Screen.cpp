@@ -9,6 +9,8 @@
 #include "platform/Input.h"
 #include "platform/Numeric.h"
 #include "platform/System.h"
+#include "platform/TextEncoding.h"
+#include "toolkit/Language.h"
 #include "toolkit/InputDrawing.h"
 #include "toolkit/Mouse.h"
 #include "toolkit/Viewports.h"
@@ -142,7 +144,7 @@ void DrawBox(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t outlineColo
 }
 
 void DrawCaptionBox(int16_t x, int16_t y, int16_t highlight, std::string_view caption) {
-  caption = caption.substr(0, std::min(caption.size(), captionLimit));
+  caption = caption.substr(0, BytesOfGlyphs(caption, captionLimit));
   int16_t fill = highlight == 1 ? foregroundColor : boxColor;
   int16_t ink = highlight == 1 ? boxColor : foregroundColor;
   // Five character cells either side of the centre: room for ten characters.
@@ -177,6 +179,7 @@ std::string NumToStr(Real x, int16_t width, int16_t decimals) {
 }
 
 void ResetScreenSettings() {
+  ResetLanguage();
   graphDriver = Detect;
   graphMode = 4;
   graphicsOpen = false;

@@ -1,0 +1,219 @@
+// The language the program speaks: from a setup's lang=, else from the
+// locale; a named language is written back, a chosen one is not.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <set>
+#include <vector>
+#include <string>
+
+#include "display/DataScreen.h"
+#include "platform/TextEncoding.h"
+#include "shell/MainProgram.h"
+#include "shell/SetupText.h"
+#include "toolkit/InputDrawing.h"
+#include "toolkit/InputTemplates.h"
+#include "tests/shell/ProgramRun.h"
+#include "toolkit/Language.h"
+#include "toolkit/Words.h"
+
+namespace {
+
+using Languages = ProgramRun;
+
+TEST_F(Languages, LocalesAndTags) {
+  struct Case {
+    const char* locale;
+    Language language;
+  };
+  const Case cases[] = {
+      {"de_DE.UTF-8", Language::german}, {"de", Language::german},        {"DE-at", Language::german},
+      {"de_CH@euro", Language::german},  {"es_ES.UTF-8", Language::spanish}, {"es-419", Language::spanish},
+      {"en_GB.UTF-8", Language::english}, {"C", Language::english},      {"POSIX", Language::english},
+      {"", Language::english},           {"des", Language::english},     {"e", Language::english},
+      {"fr_FR", Language::english},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LanguageOfLocale(c.locale), c.language) << c.locale;
+}
+
+// LC_ALL over LC_MESSAGES over LANG, an empty one skipped.
+TEST_F(Languages, EnvironmentInTheCLibrarysOrder) {
+  const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  std::optional<std::string> kept[3];
+  for (int i = 0; i < 3; ++i)
+    if (const char* v = std::getenv(names[i])) kept[i] = v;
+  struct Case {
+    const char* all;
+    const char* messages;
+    const char* lang;
+    Language language;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, "de_DE.UTF-8", Language::german},
+      {nullptr, "es_ES.UTF-8", "de_DE.UTF-8", Language::spanish},
+      {"C", "es_ES.UTF-8", "de_DE.UTF-8", Language::english},
+      {"", "", "es_MX", Language::spanish},
+      {nullptr, nullptr, nullptr, Language::english},
+  };
+  for (const Case& c : cases) {
+    const char* values[] = {c.all, c.messages, c.lang};
+    for (int i = 0; i < 3; ++i) {
+      if (values[i] == nullptr) unsetenv(names[i]);
+      else setenv(names[i], values[i], 1);
+    }
+    EXPECT_EQ(LanguageOfEnvironment(), c.language) << (c.lang ? c.lang : "-");
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (kept[i]) setenv(names[i], kept[i]->c_str(), 1);
+    else unsetenv(names[i]);
+  }
+}
+
+TEST_F(Languages, ASetupNamesTheLanguageAndKeepsIt) {
+  SetLanguage(Language::spanish);  // as from the locale
+  EXPECT_EQ(LanguageInUse(), Language::spanish);
+  EXPECT_EQ(CurrentSetupText().find("lang="), std::string::npos) << "the locale's choice is not written back";
+  std::string reason;
+  ASSERT_TRUE(ApplySetupText("lang=de", reason)) << reason;
+  EXPECT_EQ(LanguageInUse(), Language::german);
+  EXPECT_EQ(CurrentSetupText(), "lang=de");
+  SetLanguage(Language::spanish);
+  EXPECT_EQ(LanguageInUse(), Language::german) << "a named language wins over the locale";
+  ASSERT_TRUE(ApplySetupText("n=20", reason)) << reason;
+  EXPECT_EQ(LanguageInUse(), Language::german) << "a setup without lang= leaves it";
+  ASSERT_TRUE(ApplySetupText("LANG=EN", reason)) << reason;
+  EXPECT_EQ(LanguageInUse(), Language::english);
+}
+
+TEST_F(Languages, RefusedLanguagesSayWhy) {
+  for (const char* setup : {"lang=fr", "lang=3", "lang=deutsch"}) {
+    std::string reason;
+    EXPECT_FALSE(CheckSetupText(setup, reason)) << setup;
+    EXPECT_NE(reason.find("the language is a word (en, de, es)"), std::string::npos) << setup << ": " << reason;
+  }
+  EXPECT_EQ(LanguageInUse(), Language::english);
+}
+
+// Each table gives every English text once, and words for it.
+TEST_F(Languages, TablesHoldEachTextOnceWithWords) {
+  for (Language language : {Language::german, Language::spanish}) {
+    const WordsTable table = TableOf(language);
+    for (int i = 0; i < table.count; ++i) {
+      const WordsEntry& e = table.entries[i];
+      SCOPED_TRACE(e.english);
+      EXPECT_NE(std::string(e.words), "") << "no words";
+      for (int j = 0; j < i; ++j) EXPECT_NE(std::string(e.english), table.entries[j].english) << "given twice";
+      EXPECT_STREQ(TrIn(language, e.english), e.words);
+    }
+    EXPECT_STREQ(TrIn(language, "a text no table has"), "a text no table has");
+  }
+}
+
+const Language everyLanguage[] = {Language::english, Language::german, Language::spanish};
+
+// The data screen's elements built in a language.
+InputScreen DataScreenIn(Language language) {
+  NameLanguage(language);
+  BuildDataScreen();
+  return dataScreen;
+}
+
+// Every field of the data screen is where the English one is, and no label
+// runs into a field or past the screen's 80 columns.
+TEST_F(Languages, DataScreenFieldsStayInPlaceAndLabelsInTheirRoom) {
+  const InputScreen english = DataScreenIn(Language::english);
+  for (Language language : everyLanguage) {
+    SCOPED_TRACE(LanguageCode(language));
+    const InputScreen screen = DataScreenIn(language);
+    int fields = 0;
+    for (int i = 1; i <= screen.element[0].line; ++i) {
+      const ScreenElement& e = screen.element[i];
+      if (e.kind == Label) continue;
+      ++fields;
+      EXPECT_EQ(e.line, english.element[i].line) << e.text;
+      EXPECT_EQ(e.column, english.element[i].column) << e.text;
+      EXPECT_EQ(e.kind, english.element[i].kind) << e.text;
+    }
+    EXPECT_GT(fields, 0);
+    for (int i = 1; i <= screen.element[0].line; ++i) {
+      const ScreenElement& label = screen.element[i];
+      if (label.kind != Label) continue;
+      const int end = label.column + static_cast<int>(GlyphCount(label.text));  // one past its last
+      EXPECT_LE(end - 1, 80) << label.text;
+      for (int j = 1; j <= screen.element[0].line; ++j) {
+        const ScreenElement& field = screen.element[j];
+        if (field.kind == Label || field.line != label.line) continue;
+        const int fieldEnd = field.column + static_cast<int>(GlyphCount(field.text));
+        EXPECT_TRUE(end <= field.column || label.column >= fieldEnd) << label.text << " over " << field.text;
+      }
+    }
+  }
+}
+
+// A menu's captions fit their boxes (ten characters) and start with letters
+// that pick one item each.
+TEST_F(Languages, MenuCaptionsFitAndKeepTheirKeys) {
+  for (Language language : everyLanguage) {
+    SCOPED_TRACE(LanguageCode(language));
+    NameLanguage(language);
+    RelabelMenus();
+    for (const MenuRecord* menu : {&mainMenu, &animationMenu, &exportMenu}) {
+      std::set<char> firsts;
+      for (int i = 1; i <= menu->count; ++i) {
+        const std::string& caption = menu->captions[i];
+        EXPECT_LE(GlyphCount(caption), 10u) << caption;
+        ASSERT_FALSE(caption.empty());
+        const char first = static_cast<char>(caption[0] & 0xDF);
+        EXPECT_TRUE(first >= 'A' && first <= 'Z') << caption;
+        EXPECT_TRUE(firsts.insert(first).second) << caption << " shares its key";
+      }
+    }
+  }
+}
+
+// The data screen drawn in each language: the field boxes are the English
+// ones pixel for pixel (in place, nothing drawn over them), the labels take
+// their language's words, and its menu key opens it.
+TEST_F(Languages, TheDataScreenDrawnInEachLanguage) {
+  struct Case {
+    Language language;
+    const char* setup;
+    unsigned char key;  // New data's key in the main menu
+  };
+  const Case cases[] = {{Language::english, "lang=en", 'N'}, {Language::german, "lang=de", 'N'},
+                        {Language::spanish, "lang=es", 'D'}};
+  std::vector<uint8_t> englishPage;
+  std::vector<std::pair<int, int>> fieldPixels;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setup);
+    ResetEveryLayer();
+    programStart = ProgramStart{};
+    GiveSetup(c.setup);
+    ScriptStart(c.key);
+    ScriptEnd();
+    ASSERT_EQ(Run(), scriptUsedUp);
+    EXPECT_EQ(LanguageInUse(), c.language);
+    const uint8_t* page = PageData(VisualPage());
+    if (c.language == Language::english) {
+      englishPage.assign(page, page + screenWidth * screenHeight);
+      for (int i = 1; i <= dataScreen.element[0].line; ++i) {
+        const ScreenElement& e = dataScreen.element[i];
+        if (e.kind == Label) continue;
+        int16_t x = 0, y = 0;
+        CellToPixel(e.column, e.line, x, y);
+        for (int dy = 0; dy < 8; ++dy)
+          for (int dx = 0; dx < static_cast<int>(e.text.size()) * 8; ++dx) fieldPixels.emplace_back(x + dx, y + dy);
+      }
+      ASSERT_FALSE(fieldPixels.empty());
+      continue;
+    }
+    int differing = 0;
+    for (const auto& [x, y] : fieldPixels)
+      differing += page[y * screenWidth + x] != englishPage[static_cast<size_t>(y * screenWidth + x)];
+    EXPECT_EQ(differing, 0) << "field boxes moved or drawn over";
+    EXPECT_NE(std::vector<uint8_t>(page, page + screenWidth * screenHeight), englishPage) << "the labels unchanged";
+  }
+}
+
+}  // namespace
