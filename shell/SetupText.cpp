@@ -503,6 +503,7 @@ void AcceptSetup(const CheckedSetup& setup) {
     // the labels in the new language; the fields are written below
     NameLanguage(static_cast<Language>(setup.language));
     BuildDataScreen();
+    BuildOptionsTemplate();
     RelabelMenus();
   }
   StoreOptions(setup.options);

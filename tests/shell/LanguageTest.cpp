@@ -9,6 +9,7 @@
 #include <string>
 
 #include "display/DataScreen.h"
+#include "display/OptionsScreen.h"
 #include "platform/TextEncoding.h"
 #include "shell/MainProgram.h"
 #include "shell/SetupText.h"
@@ -112,40 +113,51 @@ TEST_F(Languages, TablesHoldEachTextOnceWithWords) {
 
 const Language everyLanguage[] = {Language::english, Language::german, Language::spanish};
 
-// The data screen's elements built in a language.
-InputScreen DataScreenIn(Language language) {
+// The screens written as templates, and how each is built.
+struct TemplateScreen {
+  const char* name;
+  void (*build)();
+  const InputScreen* screen;
+};
+const TemplateScreen templateScreens[] = {{"data", BuildDataScreen, &dataScreen},
+                                          {"options", BuildOptionsTemplate, &optionsScreen}};
+
+InputScreen BuiltIn(const TemplateScreen& t, Language language) {
   NameLanguage(language);
-  BuildDataScreen();
-  return dataScreen;
+  t.build();
+  return *t.screen;
 }
 
-// Every field of the data screen is where the English one is, and no label
-// runs into a field or past the screen's 80 columns.
-TEST_F(Languages, DataScreenFieldsStayInPlaceAndLabelsInTheirRoom) {
-  const InputScreen english = DataScreenIn(Language::english);
-  for (Language language : everyLanguage) {
-    SCOPED_TRACE(LanguageCode(language));
-    const InputScreen screen = DataScreenIn(language);
-    int fields = 0;
-    for (int i = 1; i <= screen.element[0].line; ++i) {
-      const ScreenElement& e = screen.element[i];
-      if (e.kind == Label) continue;
-      ++fields;
-      EXPECT_EQ(e.line, english.element[i].line) << e.text;
-      EXPECT_EQ(e.column, english.element[i].column) << e.text;
-      EXPECT_EQ(e.kind, english.element[i].kind) << e.text;
-    }
-    EXPECT_GT(fields, 0);
-    for (int i = 1; i <= screen.element[0].line; ++i) {
-      const ScreenElement& label = screen.element[i];
-      if (label.kind != Label) continue;
-      const int end = label.column + static_cast<int>(GlyphCount(label.text));  // one past its last
-      EXPECT_LE(end - 1, 80) << label.text;
-      for (int j = 1; j <= screen.element[0].line; ++j) {
-        const ScreenElement& field = screen.element[j];
-        if (field.kind == Label || field.line != label.line) continue;
-        const int fieldEnd = field.column + static_cast<int>(GlyphCount(field.text));
-        EXPECT_TRUE(end <= field.column || label.column >= fieldEnd) << label.text << " over " << field.text;
+// Every field of a screen is where the English one is, and no label runs
+// into a field or past the screen's 80 columns.
+TEST_F(Languages, FieldsStayInPlaceAndLabelsInTheirRoom) {
+  for (const TemplateScreen& t : templateScreens) {
+    const InputScreen english = BuiltIn(t, Language::english);
+    for (Language language : everyLanguage) {
+      SCOPED_TRACE(std::string(t.name) + " " + LanguageCode(language));
+      const InputScreen screen = BuiltIn(t, language);
+      ASSERT_EQ(screen.element[0].line, english.element[0].line) << "the same elements";
+      int fields = 0;
+      for (int i = 1; i <= screen.element[0].line; ++i) {
+        const ScreenElement& e = screen.element[i];
+        if (e.kind == Label) continue;
+        ++fields;
+        EXPECT_EQ(e.line, english.element[i].line) << e.text;
+        EXPECT_EQ(e.column, english.element[i].column) << e.text;
+        EXPECT_EQ(e.kind, english.element[i].kind) << e.text;
+      }
+      EXPECT_GT(fields, 0);
+      for (int i = 1; i <= screen.element[0].line; ++i) {
+        const ScreenElement& label = screen.element[i];
+        if (label.kind != Label) continue;
+        const int end = label.column + static_cast<int>(GlyphCount(label.text));  // one past its last
+        EXPECT_LE(end - 1, 80) << label.text;
+        for (int j = 1; j <= screen.element[0].line; ++j) {
+          const ScreenElement& field = screen.element[j];
+          if (field.kind == Label || field.line != label.line) continue;
+          const int fieldEnd = field.column + static_cast<int>(GlyphCount(field.text));
+          EXPECT_TRUE(end <= field.column || label.column >= fieldEnd) << label.text << " over " << field.text;
+        }
       }
     }
   }
@@ -172,47 +184,68 @@ TEST_F(Languages, MenuCaptionsFitAndKeepTheirKeys) {
   }
 }
 
-// The data screen drawn in each language: the field boxes are the English
-// ones pixel for pixel (in place, nothing drawn over them), the labels take
-// their language's words, and its menu key opens it.
-TEST_F(Languages, TheDataScreenDrawnInEachLanguage) {
+// The pixels of a screen's field texts as drawn (the cells of its fields).
+std::vector<std::pair<int, int>> FieldPixels(const InputScreen& screen) {
+  std::vector<std::pair<int, int>> pixels;
+  for (int i = 1; i <= screen.element[0].line; ++i) {
+    const ScreenElement& e = screen.element[i];
+    if (e.kind == Label) continue;
+    int16_t x = 0, y = 0;
+    CellToPixel(e.column, e.line, x, y);
+    for (int dy = 0; dy < 8; ++dy)
+      for (int dx = 0; dx < static_cast<int>(e.text.size()) * 8; ++dx) pixels.emplace_back(x + dx, y + dy);
+  }
+  return pixels;
+}
+
+std::vector<uint8_t> VisiblePage() {
+  const uint8_t* page = PageData(VisualPage());
+  return std::vector<uint8_t>(page, page + screenWidth * screenHeight);
+}
+
+// The options screen (shown first) and the data screen drawn in each
+// language: the field cells are the English ones pixel for pixel (in place,
+// nothing drawn over them), the labels take their language's words, and New
+// data's key opens the data screen.
+TEST_F(Languages, TheScreensDrawnInEachLanguage) {
   struct Case {
     Language language;
     const char* setup;
-    unsigned char key;  // New data's key in the main menu
+    const char* newDataKey;
   };
-  const Case cases[] = {{Language::english, "lang=en", 'N'}, {Language::german, "lang=de", 'N'},
-                        {Language::spanish, "lang=es", 'D'}};
-  std::vector<uint8_t> englishPage;
-  std::vector<std::pair<int, int>> fieldPixels;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.setup);
-    ResetEveryLayer();
-    programStart = ProgramStart{};
-    GiveSetup(c.setup);
-    ScriptStart(c.key);
-    ScriptEnd();
-    ASSERT_EQ(Run(), scriptUsedUp);
-    EXPECT_EQ(LanguageInUse(), c.language);
-    const uint8_t* page = PageData(VisualPage());
-    if (c.language == Language::english) {
-      englishPage.assign(page, page + screenWidth * screenHeight);
-      for (int i = 1; i <= dataScreen.element[0].line; ++i) {
-        const ScreenElement& e = dataScreen.element[i];
-        if (e.kind == Label) continue;
-        int16_t x = 0, y = 0;
-        CellToPixel(e.column, e.line, x, y);
-        for (int dy = 0; dy < 8; ++dy)
-          for (int dx = 0; dx < static_cast<int>(e.text.size()) * 8; ++dx) fieldPixels.emplace_back(x + dx, y + dy);
+  const Case cases[] = {{Language::english, "lang=en", "N"}, {Language::german, "lang=de", "N"},
+                        {Language::spanish, "lang=es", "D"}};
+  struct Shown {
+    const char* name;
+    bool dataScreen;
+    const InputScreen* screen;
+    std::vector<uint8_t> englishPage = {};
+  };
+  Shown screens[] = {{"options", false, &optionsScreen}, {"data", true, &dataScreen}};
+  for (Shown& shown : screens) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(shown.name) + " " + c.setup);
+      ResetEveryLayer();
+      programStart = ProgramStart{};
+      GiveSetup(c.setup);
+      ScriptKey(static_cast<unsigned char>(c.newDataKey[0]));
+      if (shown.dataScreen) ScriptKey(enterKey);
+      ScriptEnd();
+      ASSERT_EQ(Run(), scriptUsedUp);
+      EXPECT_EQ(LanguageInUse(), c.language);
+      const std::vector<uint8_t> page = VisiblePage();
+      if (c.language == Language::english) {
+        shown.englishPage = page;
+        continue;
       }
-      ASSERT_FALSE(fieldPixels.empty());
-      continue;
+      int differing = 0;
+      for (const auto& [x, y] : FieldPixels(*shown.screen)) {
+        const size_t at = static_cast<size_t>(y * screenWidth + x);
+        differing += page[at] != shown.englishPage[at];
+      }
+      EXPECT_EQ(differing, 0) << "field cells moved or drawn over";
+      EXPECT_NE(page, shown.englishPage) << "the labels unchanged";
     }
-    int differing = 0;
-    for (const auto& [x, y] : fieldPixels)
-      differing += page[y * screenWidth + x] != englishPage[static_cast<size_t>(y * screenWidth + x)];
-    EXPECT_EQ(differing, 0) << "field boxes moved or drawn over";
-    EXPECT_NE(std::vector<uint8_t>(page, page + screenWidth * screenHeight), englishPage) << "the labels unchanged";
   }
 }
 
