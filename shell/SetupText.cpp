@@ -22,6 +22,7 @@
 #include "model/Validation.h"
 #include "platform/Numeric.h"
 #include "platform/Palette.h"
+#include "shell/HelpScreens.h"
 #include "shell/MainProgram.h"
 #include "toolkit/Language.h"
 
@@ -494,17 +495,27 @@ bool ParseSetup(std::string_view text, CheckedSetup& setup, std::string& reason)
 
 // ---- Applying -----------------------------------------------------------
 
+// The screens' labels and the menus' captions in the language in use, built
+// as at program start (the builders share one template buffer, each parsing
+// before the next writes).
+void RelabelScreens() {
+  BuildHelpScreen3();
+  BuildHelpScreen2();
+  BuildHelpScreen1();
+  BuildDataScreen();
+  BuildOptionsTemplate();
+  RelabelMenus();
+}
+
 // The options first: the string's run starts with its far end.
 void AcceptSetup(const CheckedSetup& setup) {
   driveOffTime = setup.driveOffTime;
   if (setup.palette >= 0) SetPalette(setup.palette == 1 ? PaletteChoice::projector : PaletteChoice::standard);
   if (setup.trace >= 0) SetTraceLength(static_cast<int16_t>(setup.trace));
   if (setup.language >= 0) {
-    // the labels in the new language; the fields are written below
+    const bool changed = static_cast<Language>(setup.language) != LanguageInUse();
     NameLanguage(static_cast<Language>(setup.language));
-    BuildDataScreen();
-    BuildOptionsTemplate();
-    RelabelMenus();
+    if (changed) RelabelScreens();  // the fields are written below
   }
   StoreOptions(setup.options);
   ShowOptionsInUse();

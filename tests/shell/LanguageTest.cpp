@@ -11,6 +11,7 @@
 #include "display/DataScreen.h"
 #include "display/OptionsScreen.h"
 #include "platform/TextEncoding.h"
+#include "shell/HelpScreens.h"
 #include "shell/MainProgram.h"
 #include "shell/SetupText.h"
 #include "toolkit/InputDrawing.h"
@@ -119,8 +120,10 @@ struct TemplateScreen {
   void (*build)();
   const InputScreen* screen;
 };
-const TemplateScreen templateScreens[] = {{"data", BuildDataScreen, &dataScreen},
-                                          {"options", BuildOptionsTemplate, &optionsScreen}};
+const TemplateScreen templateScreens[] = {
+    {"data", BuildDataScreen, &dataScreen},           {"options", BuildOptionsTemplate, &optionsScreen},
+    {"introduction", BuildHelpScreen1, &helpScreen1}, {"menu help", BuildHelpScreen2, &helpScreen2},
+};
 
 InputScreen BuiltIn(const TemplateScreen& t, Language language) {
   NameLanguage(language);
@@ -146,7 +149,9 @@ TEST_F(Languages, FieldsStayInPlaceAndLabelsInTheirRoom) {
         EXPECT_EQ(e.column, english.element[i].column) << e.text;
         EXPECT_EQ(e.kind, english.element[i].kind) << e.text;
       }
-      EXPECT_GT(fields, 0);
+      if (t.screen == &dataScreen || t.screen == &optionsScreen) {
+        EXPECT_GT(fields, 0);
+      }
       for (int i = 1; i <= screen.element[0].line; ++i) {
         const ScreenElement& label = screen.element[i];
         if (label.kind != Label) continue;
