@@ -123,6 +123,8 @@ struct TemplateScreen {
 const TemplateScreen templateScreens[] = {
     {"data", BuildDataScreen, &dataScreen},           {"options", BuildOptionsTemplate, &optionsScreen},
     {"introduction", BuildHelpScreen1, &helpScreen1}, {"menu help", BuildHelpScreen2, &helpScreen2},
+    {"help's other pages", BuildHelpScreen3, &helpScreen3}, {"keys of Go", BuildHelpScreen3, &helpScreen4},
+    {"key list", BuildHelpScreen3, &keyListScreen},
 };
 
 InputScreen BuiltIn(const TemplateScreen& t, Language language) {
