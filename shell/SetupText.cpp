@@ -23,6 +23,7 @@
 #include "platform/Numeric.h"
 #include "platform/Palette.h"
 #include "shell/HelpScreens.h"
+#include "shell/Lessons.h"
 #include "shell/MainProgram.h"
 #include "toolkit/Language.h"
 
@@ -504,6 +505,7 @@ void RelabelScreens() {
   BuildHelpScreen1();
   BuildDataScreen();
   BuildOptionsTemplate();
+  BuildLessonsScreen();
   RelabelMenus();
 }
 

@@ -12,6 +12,7 @@
 #include "display/OptionsScreen.h"
 #include "platform/TextEncoding.h"
 #include "shell/HelpScreens.h"
+#include "shell/Lessons.h"
 #include "shell/MainProgram.h"
 #include "shell/SetupText.h"
 #include "toolkit/InputDrawing.h"
@@ -125,6 +126,7 @@ const TemplateScreen templateScreens[] = {
     {"introduction", BuildHelpScreen1, &helpScreen1}, {"menu help", BuildHelpScreen2, &helpScreen2},
     {"help's other pages", BuildHelpScreen3, &helpScreen3}, {"keys of Go", BuildHelpScreen3, &helpScreen4},
     {"key list", BuildHelpScreen3, &keyListScreen},
+    {"lessons", BuildLessonsScreen, &lessonsScreens[0]},  {"more lessons", BuildLessonsScreen, &lessonsScreens[1]},
 };
 
 InputScreen BuiltIn(const TemplateScreen& t, Language language) {
@@ -151,7 +153,7 @@ TEST_F(Languages, FieldsStayInPlaceAndLabelsInTheirRoom) {
         EXPECT_EQ(e.column, english.element[i].column) << e.text;
         EXPECT_EQ(e.kind, english.element[i].kind) << e.text;
       }
-      if (t.screen == &dataScreen || t.screen == &optionsScreen) {
+      if (t.screen == &dataScreen || t.screen == &optionsScreen || t.build == BuildLessonsScreen) {
         EXPECT_GT(fields, 0);
       }
       for (int i = 1; i <= screen.element[0].line; ++i) {
@@ -210,38 +212,35 @@ std::vector<uint8_t> VisiblePage() {
   return std::vector<uint8_t>(page, page + screenWidth * screenHeight);
 }
 
-// The options screen (shown first) and the data screen drawn in each
-// language: the field cells are the English ones pixel for pixel (in place,
-// nothing drawn over them), the labels take their language's words, and New
-// data's key opens the data screen.
+// The options screen (shown first), the data screen and the lessons drawn in
+// each language: the field cells are the English ones pixel for pixel (in
+// place, nothing drawn over them), the labels take their language's words,
+// and the menu's keys follow the captions.
 TEST_F(Languages, TheScreensDrawnInEachLanguage) {
-  struct Case {
-    Language language;
-    const char* setup;
-    const char* newDataKey;
-  };
-  const Case cases[] = {{Language::english, "lang=en", "N"}, {Language::german, "lang=de", "N"},
-                        {Language::spanish, "lang=es", "D"}};
+  const char* const setups[] = {"lang=en", "lang=de", "lang=es"};
   struct Shown {
     const char* name;
-    bool dataScreen;
+    const char* keys[3];  // the main menu's key in each language, in order of setups
+    bool pastOptions;     // the options screen accepted first
     const InputScreen* screen;
     std::vector<uint8_t> englishPage = {};
   };
-  Shown screens[] = {{"options", false, &optionsScreen}, {"data", true, &dataScreen}};
+  Shown screens[] = {{"options", {"N", "N", "D"}, false, &optionsScreen},
+                     {"data", {"N", "N", "D"}, true, &dataScreen},
+                     {"lessons", {"L", "L", "L"}, true, &lessonsScreens[0]}};
   for (Shown& shown : screens) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(shown.name) + " " + c.setup);
+    for (int c = 0; c < 3; ++c) {
+      SCOPED_TRACE(std::string(shown.name) + " " + setups[c]);
       ResetEveryLayer();
       programStart = ProgramStart{};
-      GiveSetup(c.setup);
-      ScriptKey(static_cast<unsigned char>(c.newDataKey[0]));
-      if (shown.dataScreen) ScriptKey(enterKey);
+      GiveSetup(setups[c]);
+      ScriptKey(static_cast<unsigned char>(shown.keys[c][0]));
+      if (shown.pastOptions) ScriptKey(enterKey);
       ScriptEnd();
       ASSERT_EQ(Run(), scriptUsedUp);
-      EXPECT_EQ(LanguageInUse(), c.language);
+      EXPECT_EQ(LanguageInUse(), everyLanguage[c]);
       const std::vector<uint8_t> page = VisiblePage();
-      if (c.language == Language::english) {
+      if (c == 0) {
         shown.englishPage = page;
         continue;
       }
