@@ -255,4 +255,35 @@ TEST_F(Languages, TheScreensDrawnInEachLanguage) {
   }
 }
 
+// Words in boxes sized for the English ones: the graphs' captions no longer
+// than the English, the time under the cartoon in its 20 columns with the
+// longest time, the axis names as long as the longest English one; the two
+// energy captions sharing one line leave a gap between them.
+TEST_F(Languages, GraphWordsFitTheirBoxes) {
+  struct Boxed {
+    const char* english;
+    size_t room;  // characters
+  };
+  const Boxed boxed[] = {{"Time: ", 8},       {"Potential energy                    ", 36},
+                         {"                      Kinetic energy", 36},
+                         {"Mass #", 6},       {"metres", 6},     {"picojoules", 11}, {"nanojoules", 11},
+                         {"microjoules", 11}, {"millijoules", 11}, {"joules", 11},   {"time", 9},
+                         {"energy", 9},       {"mode", 9},       {"residual", 9},   {"amplitude", 9}};
+  for (Language language : everyLanguage) {
+    SCOPED_TRACE(LanguageCode(language));
+    for (const Boxed& b : boxed) {
+      const std::string words = TrIn(language, b.english);
+      EXPECT_LE(GlyphCount(words), b.room) << words;
+      if (language != Language::english) {
+        EXPECT_NE(words, b.english) << "not translated";
+      }
+    }
+    const std::string potential = TrIn(language, boxed[1].english);
+    const std::string kinetic = TrIn(language, boxed[2].english);
+    const size_t potentialEnd = GlyphCount(potential.substr(0, potential.find_last_not_of(' ') + 1));
+    const size_t kineticStart = GlyphCount(kinetic.substr(0, kinetic.find_first_not_of(' ')));
+    EXPECT_LT(potentialEnd, kineticStart) << potential << "|" << kinetic;
+  }
+}
+
 }  // namespace
