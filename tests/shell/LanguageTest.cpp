@@ -10,6 +10,7 @@
 
 #include "display/DataScreen.h"
 #include "display/OptionsScreen.h"
+#include "display/PhysicsPage.h"
 #include "platform/TextEncoding.h"
 #include "shell/HelpScreens.h"
 #include "shell/Lessons.h"
@@ -115,6 +116,17 @@ TEST_F(Languages, TablesHoldEachTextOnceWithWords) {
 
 const Language everyLanguage[] = {Language::english, Language::german, Language::spanish};
 
+// The physics page of the string in use, with its far end fixed: its own
+// frequencies listed.
+InputScreen physicsPage;
+void BuildPhysicsPageWithFixedEnd() {
+  std::string reason;
+  const Language language = LanguageInUse();
+  ApplySetupText("end=fixed", reason);
+  NameLanguage(language);
+  ParseInputScreen(physicsPage, BuildPhysicsPage());
+}
+
 // The screens written as templates, and how each is built.
 struct TemplateScreen {
   const char* name;
@@ -126,6 +138,7 @@ const TemplateScreen templateScreens[] = {
     {"introduction", BuildHelpScreen1, &helpScreen1}, {"menu help", BuildHelpScreen2, &helpScreen2},
     {"help's other pages", BuildHelpScreen3, &helpScreen3}, {"keys of Go", BuildHelpScreen3, &helpScreen4},
     {"key list", BuildHelpScreen3, &keyListScreen},
+    {"physics page", BuildPhysicsPageWithFixedEnd, &physicsPage},
     {"lessons", BuildLessonsScreen, &lessonsScreens[0]},  {"more lessons", BuildLessonsScreen, &lessonsScreens[1]},
 };
 
