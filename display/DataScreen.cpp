@@ -60,7 +60,7 @@ int16_t RefusedField(const DataEntries& entries) {
   if (verdict.ok) {
     return 0;
   }
-  ShowMessage(verdict.message);
+  ShowMessage(Tr(verdict.message.c_str()));  // a refusal with a number stays English
   Beep();
   return verdict.field;
 }

@@ -97,7 +97,7 @@ void ClearScreen() {
 }
 
 void ShowMessage(std::string_view text) {
-  text = text.substr(0, std::min(text.size(), messageLimit));
+  text = text.substr(0, BytesOfGlyphs(text, messageLimit));
   SetTextStyle(labelFont, HorizDir, labelCharSize);
   SetTextJustify(LeftText, TopText);
   FullScreenViewport();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 #include <string>
 
@@ -111,10 +112,25 @@ TEST_F(Languages, TablesHoldEachTextOnceWithWords) {
       EXPECT_STREQ(TrIn(language, e.english), e.words);
     }
     EXPECT_STREQ(TrIn(language, "a text no table has"), "a text no table has");
+    EXPECT_STREQ(TrIn(language, ""), "");
   }
 }
 
 const Language everyLanguage[] = {Language::english, Language::german, Language::spanish};
+
+// A text that is no template line (no quotes) is a message, a caption or a
+// name: it keeps to 64 columns, which the message line has beside the date's
+// box (the data, options and lessons screens).
+TEST_F(Languages, MessagesFitTheMessageLine) {
+  for (Language language : {Language::german, Language::spanish}) {
+    const WordsTable table = TableOf(language);
+    for (int i = 0; i < table.count; ++i) {
+      const WordsEntry& e = table.entries[i];
+      if (std::string_view(e.english).find('"') != std::string_view::npos) continue;
+      EXPECT_LE(GlyphCount(e.words), 64u) << e.english << " -> " << e.words;
+    }
+  }
+}
 
 // The physics page of the string in use, with its far end fixed: its own
 // frequencies listed.
