@@ -10,7 +10,6 @@
 #include "platform/Numeric.h"
 #include "platform/System.h"
 #include "platform/TextEncoding.h"
-#include "toolkit/Language.h"
 #include "toolkit/InputDrawing.h"
 #include "toolkit/Mouse.h"
 #include "toolkit/Viewports.h"
@@ -179,7 +178,6 @@ std::string NumToStr(Real x, int16_t width, int16_t decimals) {
 }
 
 void ResetScreenSettings() {
-  ResetLanguage();
   graphDriver = Detect;
   graphMode = 4;
   graphicsOpen = false;
