@@ -284,20 +284,41 @@ TEST_F(Languages, TheScreensDrawnInEachLanguage) {
   }
 }
 
-// Words in boxes sized for the English ones: the graphs' captions no longer
-// than the English, the time under the cartoon in its 20 columns with the
-// longest time, the axis names as long as the longest English one; the two
-// energy captions sharing one line leave a gap between them.
+// Words in boxes sized for the English ones: each in the characters its box
+// or its slot of a legend has (the time under the cartoon in its 20 columns
+// with the longest time, the axis names as long as the longest English one).
 TEST_F(Languages, GraphWordsFitTheirBoxes) {
   struct Boxed {
     const char* english;
     size_t room;  // characters
   };
-  const Boxed boxed[] = {{"Time: ", 8},       {"Potential energy                    ", 36},
-                         {"                      Kinetic energy", 36},
-                         {"Mass #", 6},       {"metres", 6},     {"picojoules", 11}, {"nanojoules", 11},
-                         {"microjoules", 11}, {"millijoules", 11}, {"joules", 11},   {"time", 9},
-                         {"energy", 9},       {"mode", 9},       {"residual", 9},   {"amplitude", 9}};
+  const Boxed boxed[] = {
+      {"Time: ", 8},
+      {"Mass #", 6},
+      {"metres", 6},
+      {"picojoules", 11},
+      {"nanojoules", 11},
+      {"microjoules", 11},
+      {"millijoules", 11},
+      {"joules", 11},
+      {"time", 9},
+      {"energy", 9},
+      {"mode", 9},
+      {"residual", 9},
+      {"amplitude", 9},
+      {"own frequencies", 16},  // the mode graph's key: three slots on a line
+      {"continuous string", 18},
+      {"drive", 7},
+      {"mode number", 16},
+      {"absorbing end: the fixed end's modes as the basis", 53},
+      {"drive moving: the string as if held at the driven end", 53},
+      {"mass ", 6},  // the resonance curve's legend: the masses in slots of 9
+      {"drive and its swing", 19},
+      {"drive frequency (Hz)", 32},
+      {"amplitude (mm)", 14},
+      {"absorbing end: no own modes, no resonance curve", 60},
+      {"the sine drive (drive 2) shows its swing on the curve", 60},
+  };
   for (Language language : everyLanguage) {
     SCOPED_TRACE(LanguageCode(language));
     for (const Boxed& b : boxed) {
@@ -307,11 +328,34 @@ TEST_F(Languages, GraphWordsFitTheirBoxes) {
         EXPECT_NE(words, b.english) << "not translated";
       }
     }
-    const std::string potential = TrIn(language, boxed[1].english);
-    const std::string kinetic = TrIn(language, boxed[2].english);
-    const size_t potentialEnd = GlyphCount(potential.substr(0, potential.find_last_not_of(' ') + 1));
-    const size_t kineticStart = GlyphCount(kinetic.substr(0, kinetic.find_first_not_of(' ')));
-    EXPECT_LT(potentialEnd, kineticStart) << potential << "|" << kinetic;
+  }
+}
+
+// Captions drawn over one another on one line, each padded to the line's
+// width to stand in its own place: in every language no two words touch.
+TEST_F(Languages, CaptionsSharingALineLeaveGaps) {
+  const std::vector<std::vector<const char*>> lines = {
+      {"Potential energy                    ", "                      Kinetic energy"},
+      {"Potential energy                                ", "                 in each own mode               ",
+       "                                  Kinetic energy"},
+      {"work                       ", "     string                ", "            damped         ",
+       "                   absorbed"},
+  };
+  for (Language language : everyLanguage) {
+    for (const std::vector<const char*>& line : lines) {
+      SCOPED_TRACE(std::string(LanguageCode(language)) + ": " + line[0]);
+      size_t lastEnd = 0;  // one past the last word's end, in characters
+      for (size_t k = 0; k < line.size(); ++k) {
+        const std::string words = TrIn(language, line[k]);
+        EXPECT_EQ(GlyphCount(words), GlyphCount(line[k])) << "padded to the line's width: " << words;
+        const size_t start = GlyphCount(words.substr(0, words.find_first_not_of(' ')));
+        const size_t end = GlyphCount(words.substr(0, words.find_last_not_of(' ') + 1));
+        if (k > 0) {
+          EXPECT_GT(start, lastEnd) << words;
+        }
+        lastEnd = end;
+      }
+    }
   }
 }
 
