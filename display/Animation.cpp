@@ -41,6 +41,7 @@
 #include "toolkit/Mouse.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
+#include "toolkit/Words.h"
 
 bool drawingOnPageZero = true;
 HeapMark stripHeapMark = 0;
@@ -172,9 +173,9 @@ void GoPicture() {
 
 std::string GoMessage() {
   // The sound's state stands beside the pace for as long as it is on.
-  const std::string pace = "pace " + PaceText() + (StringSoundOn() ? ", sound on" : "");
+  const std::string pace = Tr("pace ") + PaceText() + (StringSoundOn() ? Tr(", sound on") : "");
   if (!goChange.empty()) return pace + "; " + goChange;
-  return "Press <ESC> to stop animation; + or - for " + pace;
+  return Tr("Press <ESC> to stop animation; + or - for ") + pace;
 }
 
 void ShowGoChange(const std::string& change) {

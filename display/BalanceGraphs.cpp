@@ -16,6 +16,7 @@
 #include "toolkit/Plotting.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
+#include "toolkit/Words.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void DrawBalanceCaption() {
                                 "            damped         ", "                   absorbed"};
   for (int t = 0; t < 4; ++t) {
     SetColor(curveColors[t + 1]);
-    LegendAbove(timeGraph1Viewport, 0, texts[t]);
+    LegendAbove(timeGraph1Viewport, 0, Tr(texts[t]));
   }
 }
 
@@ -75,7 +76,7 @@ void DrawGraph(int g) {
     DrawBalanceCaption();
   } else {
     SetColor(residualColor);
-    LegendAbove(timeGraph2Viewport, 0, "residual");
+    LegendAbove(timeGraph2Viewport, 0, Tr("residual"));
   }
   SelectViewport(GraphViewport(g));
   SelectScale(GraphScale(g));

@@ -17,6 +17,7 @@
 #include "toolkit/Plotting.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
+#include "toolkit/Words.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void DrawTimeCaption() {
   SetFillStyle(SolidFill, backgroundColor);
   Bar(v.right - widest, top, v.right, top + 7);
   char text[48];
-  std::snprintf(text, sizeof text, "Time: %s", NumToStr(simTime, 0, 3).c_str());
+  std::snprintf(text, sizeof text, "%s%s", Tr("Time: "), NumToStr(simTime, 0, 3).c_str());
   SetTextStyle(labelFont, HorizDir, labelCharSize);
   SetTextJustify(RightText, TopText);
   SetColor(springColor);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "display/GraphScreen.h"
 #include "display/ProgramString.h"
@@ -21,6 +22,7 @@
 #include "toolkit/InputDrawing.h"
 #include "toolkit/InputEditing.h"
 #include "toolkit/Screen.h"
+#include "toolkit/Words.h"
 
 InputScreen dataScreen;
 
@@ -58,7 +60,7 @@ int16_t RefusedField(const DataEntries& entries) {
   if (verdict.ok) {
     return 0;
   }
-  ShowMessage(verdict.message);
+  ShowMessage(Tr(verdict.message.c_str()));  // a refusal with a number stays English
   Beep();
   return verdict.field;
 }
@@ -140,30 +142,32 @@ void NoteDriveFrequency() {
 bool LeftWithPhysicsKey(const InputScreen& screen) { return screen.element[0].text == physicsPageKey; }
 
 void ShowDataScreenMessage() {
-  ShowMessage("Press <ENTER> to accept data");
+  ShowMessage(Tr("Press <ENTER> to accept data"));
   DrawDateBox();
 }
 
 }  // namespace
 
 void BuildDataScreen() {
+  // Each line's words in the language in use keep the English line's field
+  // columns, so that a field is in the same place in every language.
   templateLines[1] = "\"VENTARIS\" ";
   templateLines[2] = "";
-  templateLines[3] = "\"DATA FOR STRING: \"";
-  templateLines[4] = "    \"Number of masses N =\" 30+ \"N <= " + NumToStr(50.0, 0, 0);
-  templateLines[5] = "    \"Masses:  left half = \"0.2+ \"kg    right half = \"0.2+ \"kg\" ";
+  templateLines[3] = Tr("\"DATA FOR STRING: \"");
+  templateLines[4] = Tr("    \"Number of masses N =\" 30+ \"N <= ") + NumToStr(50.0, 0, 0);
+  templateLines[5] = Tr("    \"Masses:  left half = \"0.2+ \"kg    right half = \"0.2+ \"kg\" ");
   templateLines[6] = "";
-  templateLines[7] = "\"DATA FOR PULSE: \"";
-  templateLines[8] = "    \"amplitude   =\" 1.5++ \"mm";
-  templateLines[9] = "    \"duration    =\" 2++ \"s\"";
+  templateLines[7] = Tr("\"DATA FOR PULSE: \"");
+  templateLines[8] = Tr("    \"amplitude   =\" 1.5++ \"mm");
+  templateLines[9] = Tr("    \"duration    =\" 2++ \"s\"");
   templateLines[10] = "";
-  templateLines[11] = "\"DATA FOR NUMERICAL SOLUTION: \"";
-  templateLines[12] = "     \"Integration time step  dt = \" 0.02+ \"s\"";
-  templateLines[13] = "\"DATA FOR DRIVE, SPRINGS AND DAMPING: \"";
-  templateLines[14] = "    \"drive =\" 1 \"(1 pulse,2 sine,3 hand)  frequency =\" 0.1++++ \"Hz  mode =\" 0+";
-  templateLines[15] = "    \"spring constant K =\" 1.2++ \"N/m   damping gamma =\" 0++++ \"1/s\"";
-  templateLines[16] = std::string("\"    mode n: the n-th own frequency, 0 none     ") + physicsPageKey +
-                      ": accept, show the numbers\"";
+  templateLines[11] = Tr("\"DATA FOR NUMERICAL SOLUTION: \"");
+  templateLines[12] = Tr("     \"Integration time step  dt = \" 0.02+ \"s\"");
+  templateLines[13] = Tr("\"DATA FOR DRIVE, SPRINGS AND DAMPING: \"");
+  templateLines[14] = Tr("    \"drive =\" 1 \"(1 pulse,2 sine,3 hand)  frequency =\" 0.1++++ \"Hz  mode =\" 0+");
+  templateLines[15] = Tr("    \"spring constant K =\" 1.2++ \"N/m   damping gamma =\" 0++++ \"1/s\"");
+  static_assert(std::string_view(physicsPageKey) == "F2", "the last line names the physics page's key");
+  templateLines[16] = Tr("\"    mode n: the n-th own frequency, 0 none     F2: accept, show the numbers\"");
   ParseInputScreen(dataScreen, dataScreenLines);
 }
 

@@ -32,6 +32,7 @@
 #include "toolkit/Plotting.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
+#include "toolkit/Words.h"
 
 Real yTick = 0;
 Real energyTick = 0;
@@ -104,7 +105,7 @@ void LabelQuantityAxis(int16_t q) {
   }
   constexpr size_t room = 40;
   char caption[room];
-  std::snprintf(caption, room, "%s (%s)", scaleNames[q].yName.c_str(), scaleUnits[q].yName.c_str());
+  std::snprintf(caption, room, "%s (%s)", Tr(scaleNames[q].yName.c_str()), scaleUnits[q].yName.c_str());
   LabelLeft(caption);
 }
 
@@ -120,7 +121,7 @@ void DrawEnergyFrame() {
   FillViewport(energyViewport);
   SelectScale(energyScale);
   DrawAxes(0, 0, metreTick, energyTick);
-  LabelBelow("metres");
+  LabelBelow(Tr("metres"));
   ViewportLabel(labelLeft, EnergyCaption(yLabelFormat.power));
 }
 
@@ -228,8 +229,8 @@ PoweredCaption EnergyCaption(int16_t power) {
   // Labels written in thousandths or thousands of microjoules are labels in
   // the next unit down or up.
   static constexpr const char* units[] = {"picojoules", "nanojoules", energyUnit, "millijoules", "joules"};
-  if (power % 3 == 0 && power >= -6 && power <= 6) return WithLabelPower(units[power / 3 + 2], 0);
-  return WithLabelPower(energyUnit, power);
+  if (power % 3 == 0 && power >= -6 && power <= 6) return WithLabelPower(Tr(units[power / 3 + 2]), 0);
+  return WithLabelPower(Tr(energyUnit), power);
 }
 
 int16_t ShownMassCount() { return std::clamp<int16_t>(massCount, 0, maxMasses); }

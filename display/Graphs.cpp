@@ -20,6 +20,7 @@
 #include "platform/Graphics.h"
 #include "toolkit/Plotting.h"
 #include "toolkit/Viewports.h"
+#include "toolkit/Words.h"
 
 namespace {
 
@@ -65,9 +66,9 @@ void DrawFarEndBar(int16_t n) {
 // on the left half in the potential colour, "Kinetic energy" on the right half.
 void DrawEnergyCaption() {
   SetColor(potentialColor);
-  ViewportLabel(labelInside, "Potential energy                    ");
+  ViewportLabel(labelInside, Tr("Potential energy                    "));
   SetColor(kineticColor);
-  ViewportLabel(labelInside, "                      Kinetic energy");
+  ViewportLabel(labelInside, Tr("                      Kinetic energy"));
   SelectViewport(energyViewport);  // the captions leave it unclipped
 }
 
@@ -94,7 +95,7 @@ void DrawTimeGraph(int16_t viewport, int16_t curveType, int16_t atomIndex, const
   SetColor(frameColor);
   FillViewport(viewport);
   DrawTimeGraphAxisLines(curveType);  // leaves the quantity's scale current
-  NumberCaption("Mass #", atomIndex - 1, 1, 0);
+  NumberCaption(Tr("Mass #"), atomIndex - 1, 1, 0);
   SetColor(curveColor);
   PlotCurve(sampleAxis, trace, sampleIndex);
 }

@@ -19,6 +19,7 @@
 #include "platform/Input.h"
 #include "platform/Palette.h"
 #include "toolkit/Mouse.h"
+#include "toolkit/Words.h"
 
 namespace {
 
@@ -37,14 +38,14 @@ void Accepted(const std::string& what) { ShowGoChange(what); }
 
 bool OscillatorKey() {
   if (driveKind == oscillatorDrive) return true;
-  ShowGoChange("the frequency keys change the sine drive (drive 2)");
+  ShowGoChange(Tr("the frequency keys change the sine drive (drive 2)"));
   return false;
 }
 
 void SetFrequency(Real f, int16_t mode, const std::string& note) {
   const std::string refusal = FrequencyRefusal(f);
   if (!refusal.empty()) {
-    ShowGoChange(refusal + ": f stays " + Number(driveFrequency) + " Hz");
+    ShowGoChange(refusal + Tr(": f stays ") + Number(driveFrequency) + " Hz");
     return;
   }
   ChangeDriveFrequency(f, mode);
@@ -70,7 +71,7 @@ void FindOwnFrequency(bool up) {
     if (!up && f < driveFrequency * (1 - 1e-9)) found = n;
   }
   if (found == 0) {
-    ShowGoChange(std::string("no own frequency ") + (up ? "above " : "below ") + Number(driveFrequency) + " Hz");
+    ShowGoChange(std::string(Tr("no own frequency ")) + Tr(up ? "above " : "below ") + Number(driveFrequency) + " Hz");
     return;
   }
   const int16_t mode = FarEndReflects() ? found : 0;
@@ -79,11 +80,11 @@ void FindOwnFrequency(bool up) {
 
 void ScaleAmplitude(Real factor) {
   if (driveKind == handDrive) {
-    ShowGoChange("the hand sets its own amplitude");
+    ShowGoChange(Tr("the hand sets its own amplitude"));
     return;
   }
   ChangeDriveAmplitude(pulseAmplitude * factor);
-  Accepted("amplitude " + Number(pulseAmplitude * 1000) + " mm");
+  Accepted(Tr("amplitude ") + Number(pulseAmplitude * 1000) + " mm");
 }
 
 void StepDamping(bool up) {
@@ -93,7 +94,7 @@ void StepDamping(bool up) {
     ShowGoChange(refusal);
     return;
   }
-  Accepted("damping " + Number(dampingRate) + " 1/s");
+  Accepted(Tr("damping ") + Number(dampingRate) + " 1/s");
 }
 
 void ScaleSpringConstant(Real factor) {
@@ -117,10 +118,10 @@ void ScaleSpringConstant(Real factor) {
 void SwitchDrive() {
   if (DriveSwitchedOff()) {
     SwitchDriveOn();
-    ShowGoChange("drive on");
+    ShowGoChange(Tr("drive on"));
   } else {
     SwitchDriveOff(simTime);
-    ShowGoChange("drive off");
+    ShowGoChange(Tr("drive off"));
   }
 }
 
@@ -148,18 +149,19 @@ void HandleExtendedKey(unsigned char scan) {
 
 void SwitchTraceKey() {
   SwitchTrace();
-  Accepted(TraceLength() > 0 ? "trace of the last " + std::to_string(TraceLength()) + " shapes on" : "trace off");
+  Accepted(TraceLength() > 0 ? Tr("trace of the last ") + std::to_string(TraceLength()) + Tr(" shapes on")
+                             : Tr("trace off"));
 }
 
 void SwitchSoundKey() {
   SwitchStringSound();
-  Accepted(StringSoundOn() ? "each mode sounds at 1000 times its frequency" : "sound off");
+  Accepted(Tr(StringSoundOn() ? "each mode sounds at 1000 times its frequency" : "sound off"));
 }
 
 void SwitchPaletteKey() {
   const bool projector = PaletteInUse() != PaletteChoice::projector;
   SetPalette(projector ? PaletteChoice::projector : PaletteChoice::standard);
-  Accepted(projector ? "projector palette: dark on white" : "standard palette");
+  Accepted(Tr(projector ? "projector palette: dark on white" : "standard palette"));
 }
 
 }  // namespace

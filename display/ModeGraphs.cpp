@@ -18,6 +18,7 @@
 #include "toolkit/Plotting.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
+#include "toolkit/Words.h"
 
 namespace {
 
@@ -69,12 +70,12 @@ void DrawFrequencyKey() {
   SelectViewport(dispersionViewport);
   SetTextJustify(LeftText, TopText);
   SetColor(modeColor);
-  OutTextXY(4, 3, "own frequencies");
+  OutTextXY(4, 3, Tr("own frequencies"));
   SetColor(continuousColor);
-  OutTextXY(4 + 8 * 17, 3, "continuous string");
+  OutTextXY(4 + 8 * 17, 3, Tr("continuous string"));
   if (driveKind == oscillatorDrive) {
     SetColor(driveColor);
-    OutTextXY(4 + 8 * 36, 3, "drive");
+    OutTextXY(4 + 8 * 36, 3, Tr("drive"));
   }
 }
 
@@ -83,7 +84,7 @@ void DrawDispersion() {
   FillViewport(dispersionViewport);
   SelectScale(dispersionScale);
   DrawAxes(0, 0, ModeTick(), frequencyTick);
-  ViewportLabel(labelBelow, "mode number");
+  ViewportLabel(labelBelow, Tr("mode number"));
   ViewportLabel(labelLeft, "Hz");
   SelectViewport(dispersionViewport);
   SelectScale(dispersionScale);
@@ -136,17 +137,17 @@ void DrawBarNotes() {
   SetTextJustify(LeftText, TopText);
   SetColor(frameColor);
   int16_t row = 1;
-  if (!FarEndReflects()) OutTextXY(v.left + 4, LegendRowTop(row++), "absorbing end: the fixed end's modes as the basis");
-  if (DriveMoving()) OutTextXY(v.left + 4, LegendRowTop(row), "drive moving: the string as if held at the driven end");
+  if (!FarEndReflects()) OutTextXY(v.left + 4, LegendRowTop(row++), Tr("absorbing end: the fixed end's modes as the basis"));
+  if (DriveMoving()) OutTextXY(v.left + 4, LegendRowTop(row), Tr("drive moving: the string as if held at the driven end"));
 }
 
 void DrawBarsCaption() {
   SetColor(potentialColor);
-  LegendAbove(modeBarsViewport, 0, "Potential energy                                ");
+  LegendAbove(modeBarsViewport, 0, Tr("Potential energy                                "));
   SetColor(frameColor);
-  LegendAbove(modeBarsViewport, 0, "                 in each own mode               ");
+  LegendAbove(modeBarsViewport, 0, Tr("                 in each own mode               "));
   SetColor(kineticColor);
-  LegendAbove(modeBarsViewport, 0, "                                  Kinetic energy");
+  LegendAbove(modeBarsViewport, 0, Tr("                                  Kinetic energy"));
 }
 
 // The bars' range grows to hold the largest mode; each page draws its frame

@@ -19,6 +19,7 @@
 #include "toolkit/InputDrawing.h"
 #include "toolkit/InputEditing.h"
 #include "toolkit/Screen.h"
+#include "toolkit/Words.h"
 
 InputScreen optionsScreen;
 
@@ -76,7 +77,7 @@ bool ReadOptionFields(OptionValues& values, int16_t& badField) {
     values[k] = RoundHalfEven(value);
     const std::string refusal = FieldRefusal(k, values[k]);
     if (!refusal.empty()) {
-      ShowMessage(refusal);
+      ShowMessage(Tr(refusal.c_str()));  // a refusal with a number stays English
       Beep();
       return false;
     }
@@ -139,24 +140,26 @@ void ShowOptionsInUse() {
   for (int16_t k = 1; k <= optionsFieldCount; ++k) ShowOptionInUse(k);
 }
 
+// Each line's words in the language in use keep the English line's field
+// columns, so that a field is in the same place in every language.
 void BuildOptionsTemplate() {
-  templateLines[1] = "\"VENTARIS:          OPTIONS\"";
+  templateLines[1] = Tr("\"VENTARIS:          OPTIONS\"");
   templateLines[2] = "";
-  templateLines[3] = "\"A. You may select type of graph to plot:                     PLOT TYPES\"";
-  templateLines[4] = "\"   Select   1. Energy graph        3. Mode energies       1:  y  vs. time";
-  templateLines[5] = "\"            2. Time dependencies:  4. Energy balance      2:  vy vs. time\"";
-  templateLines[6] = "   \"Enter the code for the one you want\"" + NumToStr(plotType, 1, 0) +
-                     " \"                3:  ay vs. time\"";
-  templateLines[7] = "\"            5. Resonance curve     2 and 5 follow the masses, 2 their types\"";
-  templateLines[8] = "\"            Mass #\"2+ \"Type\" 1         \"Mass #\"20+ \"Type\"1";
-  templateLines[9] = "\"B. You may vary the speed at which the graphs are plotted.\"";
-  templateLines[10] = "\"   Enter a positive integer (smaller numbers produce a slower plot)\"";
-  templateLines[11] = "            \"Display every \"" + NumToStr(displayEvery, 1, 0) + "++ \"steps\"";
-  templateLines[12] = "\"C. You may vary the solution method to one of the following:\"";
+  templateLines[3] = Tr("\"A. You may select type of graph to plot:                     PLOT TYPES\"");
+  templateLines[4] = Tr("\"   Select   1. Energy graph        3. Mode energies       1:  y  vs. time");
+  templateLines[5] = Tr("\"            2. Time dependencies:  4. Energy balance      2:  vy vs. time\"");
+  templateLines[6] = Tr("   \"Enter the code for the one you want\"") + NumToStr(plotType, 1, 0) +
+                     Tr(" \"                3:  ay vs. time\"");
+  templateLines[7] = Tr("\"            5. Resonance curve     2 and 5 follow the masses, 2 their types\"");
+  templateLines[8] = Tr("\"            Mass #\"2+ \"Type\" 1         \"Mass #\"20+ \"Type\"1");
+  templateLines[9] = Tr("\"B. You may vary the speed at which the graphs are plotted.\"");
+  templateLines[10] = Tr("\"   Enter a positive integer (smaller numbers produce a slower plot)\"");
+  templateLines[11] = Tr("            \"Display every \"") + NumToStr(displayEvery, 1, 0) + Tr("++ \"steps\"");
+  templateLines[12] = Tr("\"C. You may vary the solution method to one of the following:\"");
   templateLines[13] = "\"            1.  Euler\"";
   templateLines[14] = "\"            2.  Verlet\"";
-  templateLines[15] = "    \"Enter the code for the one you want\"" + NumToStr(solutionMethod, 1, 0);
-  templateLines[16] = "\"D. Far end of the string:  1. absorbing   2. fixed   3. free   code \"" +
+  templateLines[15] = Tr("    \"Enter the code for the one you want\"") + NumToStr(solutionMethod, 1, 0);
+  templateLines[16] = Tr("\"D. Far end of the string:  1. absorbing   2. fixed   3. free   code \"") +
                       NumToStr(farEnd, 1, 0);
   ParseInputScreen(optionsScreen, optionsLineCount);
 }
@@ -164,7 +167,7 @@ void BuildOptionsTemplate() {
 void RunOptionsScreen() {
   ClearScreen();
   DefineInputPort(0.0, 1.0, 0.0, 0.92);  // below the top strip
-  ShowMessage("Press <ENTER> to accept data");
+  ShowMessage(Tr("Press <ENTER> to accept data"));
   DrawDateBox();
   RunInputScreen(optionsScreen);
   OptionValues values = {};

@@ -10,9 +10,11 @@
 #include "model/ModelState.h"
 #include "model/OwnFrequencies.h"
 #include "model/StringPhysics.h"
+#include "platform/TextEncoding.h"
 #include "toolkit/InputDrawing.h"
 #include "toolkit/InputTemplates.h"
 #include "toolkit/Screen.h"
+#include "toolkit/Words.h"
 
 namespace {
 
@@ -33,9 +35,16 @@ std::string Figures(Real x) {
 
 // A quantity of each half: its name and formula, then the left and the right
 // half's value with the unit, in columns.
+// Columns are counted in characters, which a language's letters may take more
+// bytes than one for.
+void PadTo(std::string& text, size_t column) {
+  const size_t glyphs = GlyphCount(text);
+  if (glyphs < column) text.append(column - glyphs, ' ');
+}
+
 std::string HalfLine(const char* name, Real left, Real right, const char* unit) {
-  std::string line = std::string("    ") + name;
-  line.resize(quantityColumn, ' ');
+  std::string line = std::string("    ") + Tr(name);
+  PadTo(line, quantityColumn);
   std::string leftText = Figures(left) + " " + unit;
   leftText.resize(halfColumnWidth, ' ');
   return "\"" + line + leftText + Figures(right) + " " + unit + "\"";
@@ -44,9 +53,9 @@ std::string HalfLine(const char* name, Real left, Real right, const char* unit) 
 void WriteHalves() {
   const HalfPhysics& l = stringPhysics.left;
   const HalfPhysics& r = stringPhysics.right;
-  std::string header = "EACH HALF:";
-  header.resize(quantityColumn, ' ');
-  templateLines[3] = "\"" + header + "left half           right half\"";
+  std::string header = Tr("EACH HALF:");
+  PadTo(header, quantityColumn);
+  templateLines[3] = "\"" + header + Tr("left half           right half") + "\"";
   templateLines[4] = HalfLine("tension  T = K h", l.tension, r.tension, "N");
   templateLines[5] = HalfLine("mass per length  mu = m / h", l.massPerLength, r.massPerLength, "kg/m");
   templateLines[6] = HalfLine("wave speed  v = sqrt(T / mu)", l.waveSpeed, r.waveSpeed, "m/s");
@@ -55,9 +64,9 @@ void WriteHalves() {
 }
 
 void WriteJunction() {
-  templateLines[10] = "\"AT THE JUNCTION:   reflected    r = (Z1 - Z2) / (Z1 + Z2) = " +
+  templateLines[10] = Tr("\"AT THE JUNCTION:   reflected    r = (Z1 - Z2) / (Z1 + Z2) = ") +
                       Figures(stringPhysics.reflection) + "\"";
-  templateLines[11] = "\"                   transmitted  t = 2 Z1 / (Z1 + Z2) = " +
+  templateLines[11] = Tr("\"                   transmitted  t = 2 Z1 / (Z1 + Z2) = ") +
                       Figures(stringPhysics.transmission) + "\"";
 }
 
@@ -65,16 +74,16 @@ void WriteJunction() {
 // standing waves, and a string of one mass no point that moves.
 void WriteOwnFrequencies() {
   if (!FarEndReflects()) {
-    templateLines[13] = "\"OWN FREQUENCIES: none, there is no standing wave with an absorbing end\"";
+    templateLines[13] = Tr("\"OWN FREQUENCIES: none, there is no standing wave with an absorbing end\"");
     return;
   }
   UpdateOwnFrequencies(springConstant, farEnd);
   if (ownModes.count < 1) {
-    templateLines[13] = "\"OWN FREQUENCIES: none, no point of the string moves freely\"";
+    templateLines[13] = Tr("\"OWN FREQUENCIES: none, no point of the string moves freely\"");
     return;
   }
-  templateLines[13] = std::string("\"OWN FREQUENCIES (Hz), the driven end held, the far end ") +
-                      (farEnd == freeEnd ? "free" : "fixed") + ":\"";
+  templateLines[13] = std::string(Tr("\"OWN FREQUENCIES (Hz), the driven end held, the far end ")) +
+                      Tr(farEnd == freeEnd ? "free" : "fixed") + ":\"";
   for (int16_t line = 0; line < frequencyLines; ++line) {
     std::string text = "  ";
     for (int16_t k = 1; k <= frequenciesPerLine; ++k) {
@@ -93,7 +102,7 @@ void WriteOwnFrequencies() {
 int16_t BuildPhysicsPage() {
   ComputeStringPhysics(springConstant);
   for (int16_t i = 1; i <= pageLines; ++i) templateLines[i].clear();
-  templateLines[1] = "\"VENTARIS:          THE STRING IN NUMBERS\"";
+  templateLines[1] = Tr("\"VENTARIS:          THE STRING IN NUMBERS\"");
   WriteHalves();
   WriteJunction();
   WriteOwnFrequencies();
@@ -104,7 +113,7 @@ void ShowPhysicsPage() {
   ParseInputScreen(physicsScreen, BuildPhysicsPage());
   ClearScreen();
   DefineInputPort(0.0, 1.0, 0.0, 0.92);  // below the top strip
-  ShowMessage("Press any key to return to the data screen");
+  ShowMessage(Tr("Press any key to return to the data screen"));
   DrawDateBox();
   DrawInputScreen(physicsScreen);
   WaitKey();

@@ -17,6 +17,7 @@
 #include "platform/Input.h"
 #include "toolkit/Mouse.h"
 #include "toolkit/Screen.h"
+#include "toolkit/Words.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ bool WaitClickOrEscape() {
 
 void TakeAxisTexts(int16_t scale, std::string& xName, std::string& yName, std::string& xUnit,
                    std::string& yUnit) {
-  xName = scaleNames[scale].xName;
-  yName = scaleNames[scale].yName;
+  xName = Tr(scaleNames[scale].xName.c_str());
+  yName = Tr(scaleNames[scale].yName.c_str());
   xUnit = scaleUnits[scale].xName;
   yUnit = scaleUnits[scale].yName;
 }
@@ -67,12 +68,12 @@ void TakeAxisTexts(int16_t scale, std::string& xName, std::string& yName, std::s
 
 void MeasureCoordinates() {
   if (!mousePresent) {  // without a driver there is no position to read
-    ShowMessage("A mouse is needed to measure coordinates. Press any key.");
+    ShowMessage(Tr("A mouse is needed to measure coordinates. Press any key."));
     WaitKey();
     ShowMessage("");
     return;
   }
-  ShowMessage("Click inside one of the graphs to measure coordinates, outside to EXIT");
+  ShowMessage(Tr("Click inside one of the graphs to measure coordinates, outside to EXIT"));
   Real x = 0, y = 0;
   std::string xName, yName, xUnit, yUnit;
   bool outside = true;

@@ -17,6 +17,7 @@
 #include "toolkit/Plotting.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
+#include "toolkit/Words.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void WorkOutCurve() {
   curve.tick = RoundRangeUp(top);
   curve.top = top;
   DefineScale(resonanceScale, 0, highest > 0 ? highest : 1, 0, top);
-  for (int g = 0; g < 2; ++g) std::snprintf(massNames[g], sizeof massNames[g], "mass %d", curve.points[g] - 1);
+  for (int g = 0; g < 2; ++g) std::snprintf(massNames[g], sizeof massNames[g], "%s%d", Tr("mass "), curve.points[g] - 1);
 }
 
 Real FrequencyTick() {
@@ -104,8 +105,8 @@ void DrawFrame() {
   FillViewport(energyViewport);
   SelectScale(resonanceScale);
   DrawAxes(0, 0, FrequencyTick(), curve.tick);
-  ViewportLabel(labelBelow, "drive frequency (Hz)");
-  ViewportLabel(labelLeft, "amplitude (mm)");
+  ViewportLabel(labelBelow, Tr("drive frequency (Hz)"));
+  ViewportLabel(labelLeft, Tr("amplitude (mm)"));
 }
 
 void DrawLegend() {
@@ -117,10 +118,10 @@ void DrawLegend() {
   SetColor(curveColors[1]);
   OutTextXY(v.left + 4 + 8 * 9, LegendRowTop(0), massNames[1]);
   SetColor(ownFrequencyColor);
-  OutTextXY(v.left + 4 + 8 * 18, LegendRowTop(0), "own frequencies");
+  OutTextXY(v.left + 4 + 8 * 18, LegendRowTop(0), Tr("own frequencies"));
   if (driveKind == oscillatorDrive) {
     SetColor(driveColor);
-    OutTextXY(v.left + 4 + 8 * 35, LegendRowTop(0), "drive and its swing");
+    OutTextXY(v.left + 4 + 8 * 35, LegendRowTop(0), Tr("drive and its swing"));
   }
 }
 
@@ -203,7 +204,7 @@ void DrawResonanceGraph() {
   SelectViewport(energyViewport);
   SelectScale(resonanceScale);
   if (!curve.hasModes) {
-    DrawNote("absorbing end: no own modes, no resonance curve");
+    DrawNote(Tr("absorbing end: no own modes, no resonance curve"));
     return;
   }
   DrawOwnFrequencies();
@@ -212,7 +213,7 @@ void DrawResonanceGraph() {
     FollowTheDrive();
     DrawDrivePoint();
   } else {
-    DrawNote("the sine drive (drive 2) shows its swing on the curve");
+    DrawNote(Tr("the sine drive (drive 2) shows its swing on the curve"));
   }
   SetColor(frameColor);
   SelectViewport(energyViewport);

@@ -15,6 +15,7 @@
 #include "toolkit/InputDrawing.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
+#include "toolkit/Words.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void NoteBar(int16_t& top, int16_t& bottom) {
 }  // namespace
 
 void ReportUnstableMotion() {
-  if (MotionUnstable()) ShowMessage(unstableMotionMessage);
+  if (MotionUnstable()) ShowMessage(Tr(unstableMotionMessage));
 }
 
 void ShowUnstableMotionNote() {
@@ -51,5 +52,5 @@ void ShowUnstableMotionNote() {
   SetTextStyle(labelFont, HorizDir, labelCharSize);
   SetTextJustify(LeftText, TopText);
   SetColor(textColor);
-  OutTextXY(x, (top + bottom + 1) / 2 - glyphHeight / 2, unstableMotionMessage);
+  OutTextXY(x, (top + bottom + 1) / 2 - glyphHeight / 2, Tr(unstableMotionMessage));
 }

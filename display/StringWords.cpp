@@ -10,11 +10,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "display/ProgramString.h"
 #include "platform/Announce.h"
 #include "platform/System.h"
+#include "toolkit/Words.h"
 
 FarEndWatchRecord farEndWatch;
 
@@ -105,34 +108,38 @@ Real FlowIntoFarEnd() {
 // ---- The drive ----
 
 std::string DriveWords() {
-  if (driveKind == handDrive) return "Drive: the hand.";
-  if (DriveSwitchedOff()) return "Drive: off.";
+  if (driveKind == handDrive) return Tr("Drive: the hand.");
+  if (DriveSwitchedOff()) return Tr("Drive: off.");
   if (driveKind == oscillatorDrive) {
-    std::string words = "Drive: the oscillator at " + Number(DriveFrequencyInUse()) + " Hz";
-    if (driveMode > 0) words += ", own frequency " + std::to_string(driveMode);
-    if (drive.state == driveStopping) words += ", stopping at its next pass through 0";
+    std::string words = Tr("Drive: the oscillator at ") + Number(DriveFrequencyInUse()) + " Hz";
+    if (driveMode > 0) words += Tr(", own frequency ") + std::to_string(driveMode);
+    if (drive.state == driveStopping) words += Tr(", stopping at its next pass through 0");
     return words + ".";
   }
   const Real sinceStart = simTime - drive.pulseStart;
   if (!pulseEnded && pulseDuration > 0 && sinceStart < (2 + bellTail) * pulseDuration)
-    return "Drive: a pulse on its way from the driven end.";
-  return "Drive: nothing, the pulse has been sent.";
+    return Tr("Drive: a pulse on its way from the driven end.");
+  return Tr("Drive: nothing, the pulse has been sent.");
 }
 
 // ---- The shape: a standing wave, pulses or waves ----
 
-const char* const countWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
-
-std::string CountWord(int count) {
-  return count >= 0 && count <= 10 ? countWords[count] : std::to_string(count);
-}
+// Whole phrases, so that each language says a count of loops its own way.
+const char* const loopWords[] = {"no loops",   "one loop",   "two loops",   "three loops",
+                                 "four loops", "five loops", "six loops",   "seven loops",
+                                 "eight loops", "nine loops", "ten loops"};
+const char* const halfLoopWords[] = {"half a loop",          "one and a half loops",   "two and a half loops",
+                                     "three and a half loops", "four and a half loops", "five and a half loops",
+                                     "six and a half loops",   "seven and a half loops", "eight and a half loops",
+                                     "nine and a half loops",  "ten and a half loops"};
 
 // A fixed far end's mode k has k loops; a free end's k - 1/2, its last a half
 // loop ending at the free end.
 std::string LoopWords(int16_t mode) {
-  if (farEnd != freeEnd) return CountWord(mode) + (mode == 1 ? " loop" : " loops");
-  if (mode == 1) return "half a loop";
-  return CountWord(mode - 1) + " and a half loops";
+  const int whole = farEnd != freeEnd ? mode : mode - 1;
+  const char* const* words = farEnd != freeEnd ? loopWords : halfLoopWords;
+  if (whole >= 0 && whole <= 10) return Tr(words[whole]);
+  return std::to_string(whole) + Tr(farEnd != freeEnd ? " loops" : " and a half loops");
 }
 
 // The mode holding most of the energy when it holds nearly all, else 0.
@@ -183,7 +190,7 @@ std::string AlongWords(int16_t point) {
   if (!(share >= 0)) share = 0;
   if (share > 1) share = 1;
   const long percent = 10 * std::lround(share * 10);
-  return "about " + std::to_string(percent) + " % along";
+  return Tr("about ") + std::to_string(percent) + Tr(" % along");
 }
 
 // ", moving right" or ", moving left" by the net energy flow over springs
@@ -194,20 +201,21 @@ std::string DirectionWords(int16_t first, int16_t last, const char* moving) {
     net += SpringFlow(i);
     size += std::fabs(SpringFlow(i));
   }
-  if (net > runningShare * size) return std::string(", ") + moving + " right";
-  if (net < -runningShare * size) return std::string(", ") + moving + " left";
+  const bool pulse = std::string_view(moving) == "moving";
+  if (net > runningShare * size) return Tr(pulse ? ", moving right" : ", running right");
+  if (net < -runningShare * size) return Tr(pulse ? ", moving left" : ", running left");
   return "";
 }
 
 std::string PulseWords(const Swing& s) {
-  const std::string kind = posY[s.peak] < 0 ? "an upside-down pulse " : "a pulse ";
+  const std::string kind = Tr(posY[s.peak] < 0 ? "an upside-down pulse " : "a pulse ");
   return kind + AlongWords(s.peak) + DirectionWords(s.first, s.last, "moving");
 }
 
 std::string ShapeWords() {
-  if (StringIsStill()) return "The string is still.";
+  if (StringIsStill()) return Tr("The string is still.");
   const int16_t mode = StandingMode();
-  if (mode > 0) return "A standing wave with " + LoopWords(mode) + ".";
+  if (mode > 0) return Tr("A standing wave with ") + LoopWords(mode) + ".";
   Swing swings[maxSwings];
   const int count = FindSwings(swings);
   int covered = 0;
@@ -215,11 +223,11 @@ std::string ShapeWords() {
   const int16_t n = ActiveMassCount();
   if (count <= 2 && covered <= pulsesShare * (n - 1)) {
     std::string words = PulseWords(swings[0]);
-    if (count == 2) words += ", and a smaller one: " + PulseWords(swings[1]);
+    if (count == 2) words += Tr(", and a smaller one: ") + PulseWords(swings[1]);
     words[0] = static_cast<char>(words[0] - 'a' + 'A');
     return words + ".";
   }
-  return "Waves along the string" + DirectionWords(2, n, "running") + ", the largest swing " +
+  return Tr("Waves along the string") + DirectionWords(2, n, "running") + Tr(", the largest swing ") +
          AlongWords(LargestSwingPoint()) + ".";
 }
 
@@ -227,24 +235,25 @@ std::string ShapeWords() {
 
 std::string FarEndWords() {
   const bool reflects = FarEndReflects();
-  const std::string kind = farEnd == fixedEnd ? "fixed" : farEnd == freeEnd ? "free" : "absorbing";
+  const std::string kind = Tr(farEnd == fixedEnd ? "fixed" : farEnd == freeEnd ? "free" : "absorbing");
   std::string what;
   switch (farEndWatch.event) {
-    case FarEndEvent::Nothing: what = "nothing has reached it yet"; break;
+    case FarEndEvent::Nothing: what = Tr("nothing has reached it yet"); break;
     case FarEndEvent::Arrived:
-      what = reflects ? "a wave is reflecting there now" : "a wave is leaving the string there now";
+      what = Tr(reflects ? "a wave is reflecting there now" : "a wave is leaving the string there now");
       break;
     case FarEndEvent::Sent:
-      what = !reflects ? "the wave left the string there"
-             : farEnd == fixedEnd ? "the wave reflected there upside down"
-                                  : "the wave reflected there the right way up";
+      what = Tr(!reflects              ? "the wave left the string there"
+                : farEnd == fixedEnd ? "the wave reflected there upside down"
+                                     : "the wave reflected there the right way up");
       break;
   }
-  return "Far end: " + kind + ", " + what + ".";
+  return Tr("Far end: ") + kind + ", " + what + ".";
 }
 
 std::string EnergyWords() {
-  const char* const thirds[] = {"left", "middle", "right"};
+  const char* const thirds[] = {"Energy: most of it in the left third.", "Energy: most of it in the middle third.",
+                                "Energy: most of it in the right third."};
   Real share[3] = {};
   Real total = 0;
   for (int16_t i = 2; i <= ActiveMassCount(); ++i) {
@@ -253,8 +262,8 @@ std::string EnergyWords() {
     total += PointEnergy(i);
   }
   for (int t = 0; t < 3; ++t)
-    if (total > 0 && share[t] >= mostShare * total) return std::string("Energy: most of it in the ") + thirds[t] + " third.";
-  return "Energy: spread along the string.";
+    if (total > 0 && share[t] >= mostShare * total) return Tr(thirds[t]);
+  return Tr("Energy: spread along the string.");
 }
 
 // The far end is looked at four times while the fastest wave crosses its
@@ -320,7 +329,7 @@ std::string DescribeString() {
   std::string words = DriveWords();
   words += ' ';
   if (MotionUnstable()) {
-    words += unstableMotionMessage;
+    words += Tr(unstableMotionMessage);
     words += '.';
     return words;
   }

@@ -6,6 +6,7 @@
 
 #include "platform/Font.h"
 #include "platform/GraphicsState.h"
+#include "platform/TextEncoding.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void OutTextXY(int x, int y, std::string_view text) {
   uint8_t* page = DrawingPage();
   int size = graphics.charSize;
   int64_t cell = glyphSize * size;
-  int64_t length = cell * static_cast<int64_t>(text.size());
+  int64_t length = cell * static_cast<int64_t>(GlyphCount(text));
   bool upward = graphics.direction == VertDir;
   int64_t width = upward ? cell : length;
   int64_t height = upward ? length : cell;
@@ -75,6 +76,7 @@ void OutTextXY(int x, int y, std::string_view text) {
   // 0-starts-at-the-point sense of JustifiedStart.
   TextPlacement at{JustifiedStart(AbsX(x), width, graphics.justH),
                    JustifiedStart(AbsY(y), height, 2 - graphics.justV), length, upward};
-  for (size_t i = 0; i < text.size(); ++i)
-    DrawGlyph(page, at, static_cast<int64_t>(i) * cell, static_cast<unsigned char>(text[i]), size, graphics.color);
+  int64_t offset = 0;
+  for (size_t i = 0; i < text.size(); offset += cell)
+    DrawGlyph(page, at, offset, NextFontCode(text, i), size, graphics.color);
 }

@@ -48,7 +48,7 @@ const char* const usageText =
     "  --version      show the name and version and exit\n"
     "  --setup TEXT   start with a setup, e.g. \"n=50 left=0.05 end=fixed\"; its keys:\n"
     "                 n left right amp dur dt drive freq mode k damp\n"
-    "                 plot m1 c1 m2 c2 every method end off palette trace\n"
+    "                 plot m1 c1 m2 c2 every method end off palette trace lang\n"
     "  --png FILE     write the graph screen at T s (--at) as a picture, and exit\n"
     "  --gif FILE     write the graph screen from 0 to T s (--to) as an animation,\n"
     "                 F pictures a simulated second (--fps, 10; 1/655.35 to 100),\n"

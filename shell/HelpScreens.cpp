@@ -8,6 +8,7 @@
 #include "toolkit/Menus.h"
 #include "platform/Input.h"
 #include "toolkit/Screen.h"
+#include "toolkit/Words.h"
 
 InputScreen helpScreen1;
 InputScreen helpScreen2;
@@ -134,7 +135,7 @@ constexpr unsigned char scanPgUp = 73, scanPgDn = 81;
 void ParseHelpScreen(InputScreen& screen, const char* const* text, int16_t lineCount) {
   DefineInputPort(0.0, 1.0, 0.0, 0.92);
   for (int16_t i = 1; i <= lineCount; i++) {
-    templateLines[i] = text[i];
+    templateLines[i] = Tr(text[i]);
   }
   ParseInputScreen(screen, lineCount);
 }
@@ -171,7 +172,7 @@ void ShowMenuHelp() {
   int page = 0;
   for (;;) {
     ClearScreen();
-    ShowMessage(messages[page]);
+    ShowMessage(Tr(messages[page]));
     DrawInputScreen(*pages[page]);
     if (ReadKey() != 0) break;
     const unsigned char scan = ReadKey();
@@ -189,7 +190,7 @@ void ShowMenuHelp() {
 // Any key returns, the whole of an extended one.
 void ShowKeyList() {
   ClearScreen();
-  ShowMessage("Press any key to return to the menu.");
+  ShowMessage(Tr("Press any key to return to the menu."));
   DrawInputScreen(keyListScreen);
   if (ReadKey() == 0) ReadKey();
   ShowMessage("");

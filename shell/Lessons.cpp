@@ -8,11 +8,13 @@
 #include <string>
 
 #include "platform/Numeric.h"
+#include "platform/TextEncoding.h"
 #include "shell/KeptSetup.h"
 #include "shell/SetupText.h"
 #include "toolkit/InputDrawing.h"
 #include "toolkit/InputEditing.h"
 #include "toolkit/Screen.h"
+#include "toolkit/Words.h"
 
 // The junction of a 50-mass string lies between masses 25 and 26; masses 15
 // and 35 stand far enough from it that a pulse of 1 s meets them apart from
@@ -97,9 +99,10 @@ int16_t PageOf(int16_t number) { return static_cast<int16_t>((number - 1) / less
 constexpr size_t nameColumn = 20;
 std::string LessonText(int16_t number) {
   const Lesson& lesson = lessons[number - 1];
-  std::string line = NumToStr(number, 2, 0) + ". " + lesson.name;
-  line.resize(std::max(nameColumn, line.size() + 2), ' ');
-  return line.append(lesson.watch);
+  std::string line = NumToStr(number, 2, 0) + ". " + Tr(lesson.name);
+  const size_t glyphs = GlyphCount(line);  // the padding counts characters, not bytes
+  line.append(std::max(nameColumn, glyphs + 2) - glyphs, ' ');
+  return line.append(Tr(lesson.watch));
 }
 
 std::string LessonLine(int16_t number) {
@@ -166,7 +169,7 @@ int16_t ChosenLesson(const InputScreen& page) {
   if (!ok) return 0;
   const int32_t number = RoundHalfEven(typed);
   if (number >= 1 && number <= lessonCount) return static_cast<int16_t>(number);
-  ShowMessage("Lesson number must be from 1 to " + NumToStr(lessonCount, 1, 0));
+  ShowMessage(Tr("Lesson number must be from 1 to ") + NumToStr(lessonCount, 1, 0));
   Beep();
   return 0;
 }
@@ -174,15 +177,16 @@ int16_t ChosenLesson(const InputScreen& page) {
 }  // namespace
 
 void BuildLessonsScreen() {
-  const std::string title = "\"VENTARIS:          LESSONS\"";
-  const std::string prompt = "    \"Enter the number of the lesson you want\" 1+";
+  // the prompt's words keep its field's column after the title in every language
+  const std::string title = Tr("\"VENTARIS:          LESSONS\"");
+  const std::string prompt = Tr("    \"Enter the number of the lesson you want\" 1+");
   for (int16_t page = 0; page < lessonPageCount; ++page) {
     int16_t line = 1;
     templateLines[line] = title + prompt;
     for (int16_t i = FirstOnPage(page); i <= LastOnPage(page); ++i) templateLines[++line] = LessonLine(i);
     const int16_t other = page == 0 ? 1 : 0;
     const std::string key = page == 0 ? "PgDn" : "PgUp";
-    templateLines[++line] = "\"" + key + ": lessons " + NumToStr(FirstOnPage(other), 1, 0) + " to " +
+    templateLines[++line] = "\"" + key + Tr(": lessons ") + NumToStr(FirstOnPage(other), 1, 0) + Tr(" to ") +
                             NumToStr(LastOnPage(other), 1, 0) + "\"";
     ParseInputScreen(lessonsScreens[page], line);
     lessonsScreens[page].upDownLeave = true;
@@ -195,7 +199,7 @@ namespace {
 void ShowLessonsPage(int16_t page, int16_t shown) {
   ClearScreen();
   DefineInputPort(0.0, 1.0, 0.0, 0.92);  // below the top strip
-  ShowMessage("Press <ENTER> to run the lesson, <ESC> to leave");
+  ShowMessage(Tr("Press <ENTER> to run the lesson, <ESC> to leave"));
   DrawDateBox();
   ShowLessonSetup(shown);
   RunInputScreen(lessonsScreens[page]);

@@ -34,6 +34,7 @@
 #include "toolkit/InputEditing.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
+#include "toolkit/Words.h"
 
 MenuRecord mainMenu;
 MenuRecord animationMenu;
@@ -47,11 +48,13 @@ enum ExportItem : int16_t { SetupItem = 1, FilesItem, BackItem };
 
 constexpr char goKey = ' ';
 
+// The captions in the language in use: a caption's first letter picks it, so
+// each language's captions of one menu start with different letters.
 void FillMenu(MenuRecord& menu, const char* const* captions, int16_t count) {
   menu.selected = 1;
   menu.count = count;
   for (int16_t i = 1; i <= count; i++) {
-    menu.captions[i] = captions[i - 1];
+    menu.captions[i] = Tr(captions[i - 1]);
   }
 }
 
@@ -183,6 +186,16 @@ void BuildMainMenu() {
 void BuildAnimationMenu() {
   static const char* const captions[] = {"Go", "Step", "Values", "New data", "Help", "Return", "Export"};
   FillMenu(animationMenu, captions, 7);
+}
+
+void RelabelMenus() {
+  MenuRecord* menus[] = {&mainMenu, &animationMenu, &exportMenu};
+  int16_t selected[3] = {};
+  for (int i = 0; i < 3; ++i) selected[i] = menus[i]->selected;
+  BuildMainMenu();
+  BuildAnimationMenu();
+  BuildExportMenu();
+  for (int i = 0; i < 3; ++i) menus[i]->selected = selected[i];
 }
 
 void BuildExportMenu() {

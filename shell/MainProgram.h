@@ -14,3 +14,5 @@ void StartStringAndOptions();
 void BuildMainMenu();
 void BuildAnimationMenu();
 void BuildExportMenu();
+// The menus' captions again in the language in use, each menu's item kept.
+void RelabelMenus();

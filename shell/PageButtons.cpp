@@ -7,13 +7,14 @@
 #include "platform/Storage.h"
 #include "shell/BatchRun.h"
 #include "shell/SetupText.h"
+#include "toolkit/Words.h"
 
 namespace {
 
 // The picture on view and the numbers so far, as Export's Files saves them;
 // the page says which files came, or why none did.
 void SaveForPage() {
-  std::string message = "Nothing saved: the picture and the numbers are saved from the graphs";
+  std::string message = Tr("Nothing saved: the picture and the numbers are saved from the graphs");
   if (PageRequestOffered(PageRequest::SaveFiles)) {
     NoteFolder();
     if (SaveRunFiles(message)) OfferNewFiles();

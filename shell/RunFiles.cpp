@@ -22,6 +22,7 @@
 #include "output/RunRows.h"
 #include "platform/Graphics.h"
 #include "shell/BatchRun.h"
+#include "toolkit/Words.h"
 
 namespace {
 
@@ -65,11 +66,11 @@ bool NameRunFiles(OutputFile& picture, OutputFile& numbers, std::string& message
     const std::string temporary = picture.temporaryPath;
     if (!NameOutput(picture, stem + ".png", false, errorNumber)) {
       if (errorNumber == EEXIST) continue;
-      message = "Not saved: " + CannotWrite(stem + ".png", errorNumber);
+      message = Tr("Not saved: ") + CannotWrite(stem + ".png", errorNumber);
       return false;
     }
     if (NameOutput(numbers, stem + ".csv", false, errorNumber)) {
-      message = "Saved " + stem + ".png and " + stem + ".csv";
+      message = Tr("Saved ") + stem + ".png" + Tr(" and ") + stem + ".csv";
       return true;
     }
     // The picture's name goes back to its temporary one for the next pair of
@@ -77,11 +78,11 @@ bool NameRunFiles(OutputFile& picture, OutputFile& numbers, std::string& message
     const bool back = std::rename((stem + ".png").c_str(), temporary.c_str()) == 0;
     picture.temporaryPath = back ? temporary : stem + ".png";
     if (!back || errorNumber != EEXIST) {
-      message = "Not saved: " + CannotWrite(stem + ".csv", errorNumber);
+      message = Tr("Not saved: ") + CannotWrite(stem + ".csv", errorNumber);
       return false;
     }
   }
-  message = "Not saved: ventaris-1 to ventaris-9999 are all taken";
+  message = Tr("Not saved: ventaris-1 to ventaris-9999 are all taken");
   return false;
 }
 
@@ -101,7 +102,7 @@ bool SaveRunFiles(std::string& message) {
   if (error.empty()) CloseOutput(numbers, error);
   if (error.empty() && !repeated) error = "the run has changed since its start and cannot be repeated";
   const bool saved = error.empty() && NameRunFiles(picture, numbers, message);
-  if (!error.empty()) message = "Not saved: " + error;
+  if (!error.empty()) message = Tr("Not saved: ") + error;
   AbandonOutput(picture);
   AbandonOutput(numbers);
   if (message.size() > 80) message.resize(80);

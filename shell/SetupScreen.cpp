@@ -7,6 +7,7 @@
 #include "toolkit/InputDrawing.h"
 #include "toolkit/InputTemplates.h"
 #include "toolkit/Screen.h"
+#include "toolkit/Words.h"
 
 namespace {
 
@@ -28,23 +29,23 @@ struct ScreenLines {
 };
 
 void WriteSetupLines(ScreenLines& screen, const std::string& setup) {
-  screen.Add("VENTARIS:          SETUP IN USE");
+  screen.Add(Tr("VENTARIS:          SETUP IN USE"));
   screen.Add("");
-  screen.AddWrapped(setup.empty() ? "(every value as the program starts)" : setup);
+  screen.AddWrapped(setup.empty() ? Tr("(every value as the program starts)") : setup);
   screen.Add("");
   if (RunsInPage()) {
     // The page's link with the setup, handed to the clipboard by the page.
-    screen.Add("The page's link with it (copied to the clipboard if the browser allows):");
+    screen.Add(Tr("The page's link with it (copied to the clipboard if the browser allows):"));
     screen.AddWrapped(PageSetupLink(setup));
     return;
   }
   std::string query = setup;  // the same pairs joined by '&'
   for (char& c : query)
     if (c == ' ') c = '&';
-  screen.Add("To start the program with it:");
+  screen.Add(Tr("To start the program with it:"));
   screen.AddWrapped(setup.empty() ? "ventaris" : "ventaris --setup '" + setup + "'");
   screen.Add("");
-  screen.Add("In the browser, after the page's address:");
+  screen.Add(Tr("In the browser, after the page's address:"));
   screen.AddWrapped(setup.empty() ? "index.html" : "index.html?" + query);
 }
 
@@ -73,7 +74,7 @@ void ShowSetupScreen() {
   InputScreen setupScreen;
   ParseInputScreen(setupScreen, screen.count);
   ClearScreen();
-  ShowMessage("Press any key to return to the graphs.");
+  ShowMessage(Tr("Press any key to return to the graphs."));
   DefineInputPort(0.0, 1.0, 0.0, 0.92);
   DrawInputScreen(setupScreen);
   WaitKey();

@@ -22,6 +22,10 @@
 #include "model/Validation.h"
 #include "platform/Numeric.h"
 #include "platform/Palette.h"
+#include "shell/HelpScreens.h"
+#include "shell/Lessons.h"
+#include "shell/MainProgram.h"
+#include "toolkit/Language.h"
 
 namespace {
 
@@ -32,7 +36,7 @@ namespace {
 // setup that does not name one leaves it as it is, so that a lesson chosen
 // keeps the classroom's palette.
 enum class SetupScreen { Data, Options, Run, View };
-constexpr int16_t paletteField = 1, traceField = 2;
+constexpr int16_t paletteField = 1, traceField = 2, languageField = 3;
 
 struct SetupWord {
   const char* word;
@@ -57,6 +61,10 @@ constexpr SetupWord endWords[] = {{"absorbing", absorbingEnd}, {"fixed", fixedEn
 constexpr SetupWord driveWords[] = {
     {"pulse", pulseDrive}, {"sine", oscillatorDrive}, {"hand", handDrive}, {nullptr, 0}};
 constexpr SetupWord paletteWords[] = {{"standard", 0}, {"projector", 1}, {nullptr, 0}};
+constexpr SetupWord languageWords[] = {{"en", static_cast<int32_t>(Language::english)},
+                                       {"de", static_cast<int32_t>(Language::german)},
+                                       {"es", static_cast<int32_t>(Language::spanish)},
+                                       {nullptr, 0}};
 
 Real OptionInUse(int16_t field) {
   OptionValues values = {};
@@ -96,6 +104,8 @@ constexpr SetupKey setupKeys[] = {
     {"palette", SetupScreen::View, paletteField, "0", paletteWords,
      [] { return Real(PaletteInUse() == PaletteChoice::projector ? 1 : 0); }},
     {"trace", SetupScreen::View, traceField, "0", nullptr, [] { return Real(TraceLength()); }},
+    {"lang", SetupScreen::View, languageField, "0", languageWords,
+     [] { return Real(LanguageNamed() ? static_cast<int>(LanguageInUse()) : 0); }},
 };
 constexpr int keyCount = static_cast<int>(sizeof setupKeys / sizeof setupKeys[0]);
 
@@ -231,7 +241,8 @@ std::string Refusal(int k, const SetupEntries& entries, const std::string& messa
 // them: the options' range, or the data screen's own message for its field.
 std::string CodeRefusal(const SetupKey& key) {
   if (key.screen == SetupScreen::Options) return OptionRangeRefusal(key.field, 0);
-  if (key.screen == SetupScreen::View) return "the palette is a word";
+  if (key.screen == SetupScreen::View)
+    return key.field == languageField ? "the language is a word" : "the palette is a word";
   DataEntryValues e = {};
   for (const SetupKey& other : setupKeys) {
     if (other.screen != SetupScreen::Data) continue;
@@ -398,6 +409,7 @@ struct CheckedSetup {
   Real driveOffTime = 0;
   int palette = -1;  // -1: not given, left as it is
   int trace = -1;
+  int language = -1;
 };
 
 // A value of the view, only when given: palette=standard or projector, and
@@ -405,6 +417,14 @@ struct CheckedSetup {
 bool CheckViewValue(int k, const SetupEntries& entries, CheckedSetup& setup, std::string& reason) {
   const SetupEntry& e = entries.entry[k];
   if (!e.given) return true;
+  if (setupKeys[k].field == languageField) {
+    if (e.value == 0 || e.value == 1 || e.value == 2) {
+      setup.language = static_cast<int>(e.value);
+      return true;
+    }
+    reason = Refusal(k, entries, "the language is a word" + WordList(setupKeys[k]));
+    return false;
+  }
   if (setupKeys[k].field == paletteField) {
     if (e.value == 0 || e.value == 1) {
       setup.palette = static_cast<int>(e.value);
@@ -476,11 +496,29 @@ bool ParseSetup(std::string_view text, CheckedSetup& setup, std::string& reason)
 
 // ---- Applying -----------------------------------------------------------
 
+// The screens' labels and the menus' captions in the language in use, built
+// as at program start (the builders share one template buffer, each parsing
+// before the next writes).
+void RelabelScreens() {
+  BuildHelpScreen3();
+  BuildHelpScreen2();
+  BuildHelpScreen1();
+  BuildDataScreen();
+  BuildOptionsTemplate();
+  BuildLessonsScreen();
+  RelabelMenus();
+}
+
 // The options first: the string's run starts with its far end.
 void AcceptSetup(const CheckedSetup& setup) {
   driveOffTime = setup.driveOffTime;
   if (setup.palette >= 0) SetPalette(setup.palette == 1 ? PaletteChoice::projector : PaletteChoice::standard);
   if (setup.trace >= 0) SetTraceLength(static_cast<int16_t>(setup.trace));
+  if (setup.language >= 0) {
+    const bool changed = static_cast<Language>(setup.language) != LanguageInUse();
+    NameLanguage(static_cast<Language>(setup.language));
+    if (changed) RelabelScreens();  // the fields are written below
+  }
   StoreOptions(setup.options);
   ShowOptionsInUse();
   for (int16_t f = 1; f <= dataFieldCount; ++f) {

@@ -8,6 +8,7 @@
 #include "platform/Announce.h"
 #include "platform/Graphics.h"
 #include "platform/Numeric.h"
+#include "platform/TextEncoding.h"
 #include "toolkit/Mouse.h"
 #include "toolkit/Screen.h"
 
@@ -27,7 +28,7 @@ namespace {
 constexpr std::size_t maxTextLength = 80;
 
 std::string_view Cut(std::string_view text) {
-  return text.substr(0, std::min(text.size(), maxTextLength));
+  return text.substr(0, BytesOfGlyphs(text, maxTextLength));
 }
 
 int16_t RoundToInt16(Real x) { return ClampInt16(RoundHalfAway(x)); }
@@ -97,7 +98,7 @@ void DrawInputScreen(const InputScreen& screen) {
 
 void DrawElement(int16_t column, int16_t row, int16_t kind, std::string_view text) {
   text = Cut(text);
-  const auto width = static_cast<int16_t>(text.size());
+  const auto width = static_cast<int16_t>(GlyphCount(text));
   switch (kind) {
     case Label:
       DrawCellBox(column, row, width, labelBackColor);

@@ -14,6 +14,7 @@
 #include "toolkit/InputDrawing.h"
 #include "toolkit/Mouse.h"
 #include "toolkit/Screen.h"
+#include "toolkit/Words.h"
 
 namespace {
 
@@ -364,8 +365,8 @@ Real ReadNumberChecked(const InputScreen& screen, int16_t k, bool& ok) {
   ok = inRange && code == 0 && screen.element[k].kind == NumberField;
   if (!ok) {
     const bool outOfRange = inRange && screen.element[k].kind == NumberField && NumberOutOfRange(digits);
-    ShowMessage(std::string(outOfRange ? " INPUT SCREEN ERROR: Number out of range in field "
-                                       : " INPUT SCREEN ERROR: Letters in Numeric field ") +
+    ShowMessage(std::string(Tr(outOfRange ? " INPUT SCREEN ERROR: Number out of range in field "
+                                          : " INPUT SCREEN ERROR: Letters in Numeric field ")) +
                 NumToStr(k, 2, 0) + " ");
     Beep();
   }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/Numeric.h"
+#include "platform/TextEncoding.h"
 
 std::string templateLines[maxTemplateLines + 1];
 
@@ -35,7 +36,7 @@ void BlankPlaceholders(std::string& text, int16_t kind) {
 
 // Scans one template line (positions from 1) and appends its elements to `found`.
 void ScanLine(std::string_view line, int16_t lineNumber, InputScreen& found, int16_t& count) {
-  const int len = static_cast<int>(std::min(line.size(), maxTextLength));
+  const int len = static_cast<int>(BytesOfGlyphs(line, maxTextLength));
   auto at = [&](int position) { return static_cast<unsigned char>(line[position - 1]); };
   int j = 0;
   while (j < len) {
@@ -55,7 +56,10 @@ void ScanLine(std::string_view line, int16_t lineNumber, InputScreen& found, int
     }
     if (count >= maxElements) continue;  // past the record's capacity: ignored
     ++count;
-    found.element[count] = {lineNumber, static_cast<int16_t>(start), kind, std::move(text)};
+    // the column counts characters: a label's letters of other languages
+    // take more than one byte each
+    const auto column = static_cast<int16_t>(GlyphCount(line.substr(0, static_cast<size_t>(start - 1))) + 1);
+    found.element[count] = {lineNumber, column, kind, std::move(text)};
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "platform/Numeric.h"
 #include "platform/System.h"
+#include "platform/TextEncoding.h"
 #include "toolkit/InputDrawing.h"
 #include "toolkit/Mouse.h"
 #include "toolkit/Viewports.h"
@@ -95,7 +96,7 @@ void ClearScreen() {
 }
 
 void ShowMessage(std::string_view text) {
-  text = text.substr(0, std::min(text.size(), messageLimit));
+  text = text.substr(0, BytesOfGlyphs(text, messageLimit));
   SetTextStyle(labelFont, HorizDir, labelCharSize);
   SetTextJustify(LeftText, TopText);
   FullScreenViewport();
@@ -142,7 +143,7 @@ void DrawBox(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t outlineColo
 }
 
 void DrawCaptionBox(int16_t x, int16_t y, int16_t highlight, std::string_view caption) {
-  caption = caption.substr(0, std::min(caption.size(), captionLimit));
+  caption = caption.substr(0, BytesOfGlyphs(caption, captionLimit));
   int16_t fill = highlight == 1 ? foregroundColor : boxColor;
   int16_t ink = highlight == 1 ? boxColor : foregroundColor;
   // Five character cells either side of the centre: room for ten characters.

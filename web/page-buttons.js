@@ -54,7 +54,8 @@
 
   page.answerRequest = function (kind, text) {
     if (kind === LINK) CopyLink(text);
-    else if (kind === SAVE) Tell(text + (/^Saved/.test(text) ? ' (downloads)' : ''), noticeSeconds);
+    // the program's words for "Saved" in each of its languages
+    else if (kind === SAVE) Tell(text + (/^(Saved|Gespeichert|Guardados)/.test(text) ? ' (downloads)' : ''), noticeSeconds);
   };
 
   function Add(kind, label, icon, key) {

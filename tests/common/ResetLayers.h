@@ -6,6 +6,7 @@
 #include "model/ModelState.h"
 #include "platform/headless/Headless.h"
 #include "toolkit/InputDrawing.h"
+#include "toolkit/Language.h"
 #include "toolkit/Screen.h"
 
 inline void ResetEveryLayer() {
@@ -14,4 +15,5 @@ inline void ResetEveryLayer() {
   ResetScreenSettings();
   ResetInputState();
   ResetDisplayState();
+  ResetLanguage();
 }

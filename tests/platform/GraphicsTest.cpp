@@ -121,7 +121,7 @@ TEST_F(Graphics, InitGraphDetectsTheModeAndDefaultsEverything) {
   LineTo(0, 0);  // position back at (0, 0)
   EXPECT_EQ(PagePixel(1, 0, 0), 15);
   EXPECT_EQ(PagePixel(1, 7, 7), 0);
-  OutTextXY(0, 0, "\xDB");  // horizontal, size 1, left/top
+  OutTextXY(0, 0, "\u2588");  // horizontal, size 1, left/top
   EXPECT_EQ(Count(0, 0, 9, 9, 15), 64);
   EXPECT_EQ(PagePixel(1, 7, 7), 15);
   EXPECT_EQ(PagePixel(1, 8, 0), 0);
@@ -255,7 +255,7 @@ TEST_F(Graphics, TextJustificationPlacesTheTextBox) {
     SetColor(12);
     SetTextStyle(DefaultFont, c.dir, 1);
     SetTextJustify(c.h, c.v);
-    OutTextXY(100, 100, "\xDB\xDB");
+    OutTextXY(100, 100, "\u2588\u2588");
     int w = c.dir == HorizDir ? 16 : 8, h = c.dir == HorizDir ? 8 : 16;
     EXPECT_EQ(Count(c.left, c.top, c.left + w - 1, c.top + h - 1, 12), 128)
         << "h " << c.h << " v " << c.v << " dir " << c.dir;
@@ -283,13 +283,13 @@ TEST_F(Graphics, UpwardTextIsHorizontalTextTurnedCounterClockwise) {
 TEST_F(Graphics, TextIsClippedAtTheViewportAndAtTheScreen) {
   SetColor(15);
   SetViewPort(100, 100, 111, 200, true);
-  OutTextXY(0, 0, "\xDB\xDB");
+  OutTextXY(0, 0, "\u2588\u2588");
   EXPECT_EQ(Count(100, 100, 115, 107, 15), 12 * 8);
   SetViewPort(100, 100, 111, 200, false);
-  OutTextXY(0, 20, "\xDB\xDB");
+  OutTextXY(0, 20, "\u2588\u2588");
   EXPECT_EQ(Count(100, 120, 115, 127, 15), 16 * 8);
   SetViewPort(0, 0, 639, 349, false);
-  OutTextXY(636, 346, "\xDB");
+  OutTextXY(636, 346, "\u2588");
   EXPECT_EQ(Count(630, 340, 639, 349, 15), 16);
 }
 

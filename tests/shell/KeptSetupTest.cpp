@@ -161,7 +161,7 @@ TEST_F(KeptSetup, ADamagedOrUnreadableFileIsIgnoredWithOneLine) {
   const Case cases[] = {
       {"not a setup", std::string("\x01\x02garbage\xff", 10),
        "ventaris: the kept setup is ignored (??garbage?: not a key=value pair (keys: n left right amp dur dt "
-       "drive freq mode k damp plot m1 c1 m2 c2 every method end off palette trace))\n"},
+       "drive freq mode k damp plot m1 c1 m2 c2 every method end off palette trace lang))\n"},
       {"a refused value", "n=0\n", "ventaris: the kept setup is ignored (n=0: Number of masses must be from 1 to 50)\n"},
       {"too long", std::string(5000, 'n'), unreadable},
   };

@@ -69,11 +69,14 @@ TEST_F(Screenshots, OfTheMainScreens) {
   struct Shot {
     const char* file;
     std::function<void()> script;
+    const char* setup = nullptr;
   };
   const Shot shots[] = {
       {"introduction.png", [] {}},
       {"data-screen.png", [] { ScriptStart('N'); ScriptEnd(); }},
       {"options.png", [] { ScriptKey('N'); ScriptEnd(); }},
+      // The data screen in German: the same fields in the same places.
+      {"data-screen-de.png", [] { ScriptStart('N'); ScriptEnd(); }, "lang=de"},
       {"energy-graph.png", [] { ScriptGraphs("1", 40); }},
       {"time-graphs.png", [] { ScriptGraphs("", 90); }},
       // Fixed far end (the options' last field): the pulse has come back upside down.
@@ -108,6 +111,7 @@ TEST_F(Screenshots, OfTheMainScreens) {
   std::filesystem::create_directories(folder);
   for (const Shot& shot : shots) {
     SetUp();
+    if (shot.setup != nullptr) GiveSetup(shot.setup);
     shot.script();
     EXPECT_EQ(Run(), scriptUsedUp) << shot.file;
     EXPECT_TRUE(WritePagePng(VisualPage(), folder + "/" + shot.file)) << shot.file;

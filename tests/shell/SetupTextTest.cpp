@@ -146,7 +146,7 @@ struct RefusedCase {
 };
 
 std::vector<RefusedCase> RefusedCases() {
-  const std::string keys = " (keys: n left right amp dur dt drive freq mode k damp plot m1 c1 m2 c2 every method end off palette trace)";
+  const std::string keys = " (keys: n left right amp dur dt drive freq mode k damp plot m1 c1 m2 c2 every method end off palette trace lang)";
   // The time step the ring needs for 50 masses of 0.2 kg, in the data screen's words.
   const std::string tooSmallStep = CheckStringData(50, 0.2, 0.2, 1.5, 2, 0.0001).message;
   return {

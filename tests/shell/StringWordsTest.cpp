@@ -102,6 +102,36 @@ TEST(StringWords, DescribeTellsWhatTheStringIsDoingAtATime) {
 
 // The options of the batch's table: --describe needs --at, takes no file and
 // no width, and is one output among the others; its time is read as theirs.
+// The same words in German and Spanish, lang= in the setup.
+TEST(StringWords, DescribeInGermanAndSpanish) {
+  struct Case {
+    const char* setup;
+    const char* time;
+    std::vector<const char*> sentences;
+  };
+  const Case cases[] = {
+      {"lang=de end=fixed", "0",
+       {"Antrieb: ein Puls auf dem Weg vom angetriebenen Ende.", "Die Saite ruht.",
+        "Fernes Ende: fest, noch hat es nichts erreicht."}},
+      {"lang=de end=fixed", "22",
+       {"Ein umgekehrter Puls bei etwa 50 % der Länge, nach links laufend.",
+        "Fernes Ende: fest, die Welle wurde dort umgekehrt reflektiert."}},
+      {"lang=de end=fixed drive=sine mode=3 damp=0.02", "60",
+       {"Antrieb: der Oszillator bei 0.122 Hz, Eigenfrequenz 3.", "Eine stehende Welle mit drei Bäuchen."}},
+      {"lang=es end=free", "22",
+       {"Un pulso a un 50 % del largo, hacia la izquierda.", "Extremo lejano: libre, la onda se reflejó allí derecha."}},
+      {"lang=es end=free drive=sine mode=2 damp=0.02", "100",
+       {"Forzamiento: el oscilador a", "Una onda estacionaria con un vientre y medio."}},
+      {"lang=es end=fixed", "10", {"Energía: la mayor parte en el tercio central."}},
+      {"lang=es dt=0.5", "30", {"Movimiento inestable: elija un paso de tiempo menor (Datos)."}},
+  };
+  for (const Case& c : cases) {
+    const Answer a = Describe(c.setup, c.time);
+    for (const char* sentence : c.sentences)
+      EXPECT_NE(a.out.find(sentence), std::string::npos) << c.setup << ": \"" << sentence << "\" is not in\n" << a.out;
+  }
+}
+
 TEST(StringWords, DescribeIsReadAsTheOtherOutputsAre) {
   struct Case {
     std::vector<const char*> args;

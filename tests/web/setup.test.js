@@ -172,7 +172,7 @@ test('the setup in use is kept in the browser\'s storage for the next visit', as
   await SamePages(damaged.page, Script('damaged', startScript));
   assert.deepEqual(damaged.warnings.filter((w) => w.startsWith('ventaris:')), [
     'ventaris: the kept setup is ignored (garbage: not a key=value pair (keys: n left right amp dur dt drive freq ' +
-      'mode k damp plot m1 c1 m2 c2 every method end off palette trace))']);
+      'mode k damp plot m1 c1 m2 c2 every method end off palette trace lang))']);
   assert.deepEqual(damaged.problems, []);
   await damaged.page.close();
 });

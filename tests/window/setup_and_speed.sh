@@ -17,7 +17,7 @@ kept="$XDG_CONFIG_HOME/ventaris/setup.txt"
 code=0
 env -u DISPLAY -u WAYLAND_DISPLAY "$program" --setup "n=20 speed=3" >"$out/refused.out" 2>"$out/refused.err" </dev/null || code=$?
 [ "$code" -eq 2 ] || fail "a refused setup ends with $code, not 2"
-grep -qx 'ventaris: speed=3: unknown key (keys: n left right amp dur dt drive freq mode k damp plot m1 c1 m2 c2 every method end off palette trace)' \
+grep -qx 'ventaris: speed=3: unknown key (keys: n left right amp dur dt drive freq mode k damp plot m1 c1 m2 c2 every method end off palette trace lang)' \
   "$out/refused.err" || fail "refused setup: $(cat "$out/refused.err")"
 [ ! -e "$kept" ] || fail "a refused setup was kept"
 echo "ok: a refused setup is named, exit status 2"
