@@ -186,7 +186,7 @@ void ShowGoChange(const std::string& change) {
 
 void ShowGoMessageAgain() {
   goMessagePages = 2;
-  AnnounceAction("pace " + PaceText());
+  AnnounceAction(Tr("pace ") + PaceText());
 }
 
 void AnimationFrame(bool flip) {
@@ -201,14 +201,14 @@ void Animate(char startKey) {
   if (stepping) {
     FillViewport(cartoonViewport);
   } else {
-    goChange = driveKind == handDrive ? "<ESC> stops; the pointer, Up and Down move the end" : "";
+    goChange = driveKind == handDrive ? Tr("<ESC> stops; the pointer, Up and Down move the end") : "";
     goMessagePages = 0;
     ShowMessage(GoMessage());
     SetColor(frameColor);
     PrepareAnimationPages(cartoonViewport);
     WatchForClicks();
     StartPaceClock();
-    AnnounceAction("Go at " + TimeWords() + ", pace " + PaceText() + "; Escape stops");
+    AnnounceAction(Tr("Go at ") + TimeWords() + Tr(", pace ") + PaceText() + Tr("; Escape stops"));
     AnnounceStringWords(true);
   }
   char key = startKey;
@@ -230,13 +230,13 @@ void Animate(char startKey) {
   } while (key != stepKey);
   if (stepping) {
     AnnounceStringWords(true);
-    AnnounceAction("Step to " + TimeWords());
+    AnnounceAction(Tr("Step to ") + TimeWords());
     return;  // the frame stays on the visible page 0
   }
   if (StringSoundOn()) QuietStringSound();
   HideMouse();
   ShowGoStopped();
-  AnnounceAction("Stopped at " + TimeWords());
+  AnnounceAction(Tr("Stopped at ") + TimeWords());
   AnnounceStringWords(true);
 }
 

@@ -10,6 +10,7 @@
 #include "model/Samples.h"
 #include "model/Stepping.h"
 #include "platform/System.h"
+#include "toolkit/Words.h"
 
 GoPaceRecord goPace;
 
@@ -46,10 +47,10 @@ Real PaceInUse() { return goPaces[goPace.index]; }
 std::string PaceText() {
   std::string text = "x";
   text += PaceNumber(PaceInUse());
-  if (goPace.index == realTimePace) text += " real time";
+  if (goPace.index == realTimePace) text += Tr(" real time");
   if (goPace.behind) {
     const Real managed = goPace.managed >= 1 ? std::floor(goPace.managed) : goPace.managed;
-    text += " (machine manages x";
+    text += Tr(" (machine manages x");
     text += PaceNumber(managed);
     text += ")";
   }

@@ -191,30 +191,48 @@ TEST_F(WindowWords, GoStoppedSaysWhatDescribeSaysAtThatTime) {
 }
 
 // The words after each action, one announcement an action: Go, a live key, a
-// pace, a refusal, the stop and Step; and the state's words only as they change.
+// pace, a refusal, the stop and Step; and the state's words only as they
+// change. The action's words are in the language in use, the numbers as ever.
 TEST_F(WindowWords, EachActionIsSaidOnce) {
-  GiveSetup("end=fixed");
-  ScriptStart('G');
-  ScriptIdle(20);
-  ScriptKey('D');
-  ScriptIdle(2);
-  ScriptKey('+');
-  ScriptIdle(2);
-  ScriptExtendedKey(77);  // Right: the frequency, which a pulse has not
-  ScriptIdle(2);
-  ScriptKey(escapeKey);
-  ScriptKey('S');
-  ScriptIdle(2);
-  ASSERT_EQ(Run(), scriptUsedUp);
-  const std::vector<std::string> actions = Said(AnnounceKind::Action);
-  const std::vector<std::string> expected = {"Go at t = 0 s, pace x1 real time; Escape stops", "damping 0.001 1/s",
-                                             "pace x2", "the frequency keys change the sine drive (drive 2)",
-                                             "Stopped at t = ", "Step to t = "};
-  ASSERT_EQ(actions.size(), expected.size()) << Listed(actions);
-  for (size_t i = 0; i < expected.size(); ++i)
-    EXPECT_EQ(actions[i].rfind(expected[i], 0), 0u) << expected[i] << " among" << Listed(actions);
-  const std::vector<std::string> states = Said(AnnounceKind::State);
-  for (size_t i = 1; i < states.size(); ++i) EXPECT_NE(states[i], states[i - 1]) << "said again:" << Listed(states);
+  struct Case {
+    const char* setup;
+    char stepKey;                       // Step's first letter in the menu
+    std::vector<std::string> expected;  // the start of each action's words
+  };
+  const Case cases[] = {
+      {"end=fixed", 'S',
+       {"Go at t = 0 s, pace x1 real time; Escape stops", "damping 0.001 1/s", "pace x2",
+        "the frequency keys change the sine drive (drive 2)", "Stopped at t = ", "Step to t = "}},
+      {"lang=de end=fixed", 'S',
+       {"Los bei t = 0 s, Tempo x1 Echtzeit; Escape hält an", "Dämpfung 0.001 1/s", "Tempo x2",
+        "die Frequenztasten", "Angehalten bei t = ", "Schritt bis t = "}},
+      {"lang=es end=fixed", 'P',
+       {"Iniciado en t = 0 s, ritmo x1 tiempo real; Escape detiene", "amortiguamiento 0.001 1/s", "ritmo x2",
+        "las teclas de frecuencia", "Detenido en t = ", "Paso hasta t = "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setup);
+    SetUp();
+    GiveSetup(c.setup);
+    ScriptStart('G');
+    ScriptIdle(20);
+    ScriptKey('D');
+    ScriptIdle(2);
+    ScriptKey('+');
+    ScriptIdle(2);
+    ScriptExtendedKey(77);  // Right: the frequency, which a pulse has not
+    ScriptIdle(2);
+    ScriptKey(escapeKey);
+    ScriptKey(c.stepKey);
+    ScriptIdle(2);
+    ASSERT_EQ(Run(), scriptUsedUp);
+    const std::vector<std::string> actions = Said(AnnounceKind::Action);
+    ASSERT_EQ(actions.size(), c.expected.size()) << Listed(actions);
+    for (size_t i = 0; i < c.expected.size(); ++i)
+      EXPECT_EQ(actions[i].rfind(c.expected[i], 0), 0u) << c.expected[i] << " among" << Listed(actions);
+    const std::vector<std::string> states = Said(AnnounceKind::State);
+    for (size_t i = 1; i < states.size(); ++i) EXPECT_NE(states[i], states[i - 1]) << "said again:" << Listed(states);
+  }
 }
 
 // ? on a menu shows the key list, told to a screen reader as a screen of its
