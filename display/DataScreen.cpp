@@ -60,7 +60,7 @@ int16_t RefusedField(const DataEntries& entries) {
   if (verdict.ok) {
     return 0;
   }
-  ShowMessage(Tr(verdict.message.c_str()));  // a refusal with a number stays English
+  ShowMessage(TrFilled(verdict.message));
   Beep();
   return verdict.field;
 }

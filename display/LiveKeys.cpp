@@ -45,7 +45,7 @@ bool OscillatorKey() {
 void SetFrequency(Real f, int16_t mode, const std::string& note) {
   const std::string refusal = FrequencyRefusal(f);
   if (!refusal.empty()) {
-    ShowGoChange(refusal + Tr(": f stays ") + Number(driveFrequency) + " Hz");
+    ShowGoChange(TrFilled(refusal) + Tr(": f stays ") + Number(driveFrequency) + " Hz");
     return;
   }
   ChangeDriveFrequency(f, mode);
@@ -91,7 +91,7 @@ void StepDamping(bool up) {
   const Real gamma = NextDampingRate(dampingRate, up);
   const std::string refusal = ChangeDamping(gamma);
   if (!refusal.empty()) {
-    ShowGoChange(refusal);
+    ShowGoChange(TrFilled(refusal));
     return;
   }
   Accepted(Tr("damping ") + Number(dampingRate) + " 1/s");
@@ -100,7 +100,7 @@ void StepDamping(bool up) {
 void ScaleSpringConstant(Real factor) {
   const std::string refusal = ChangeSpringConstant(springConstant * factor);
   if (!refusal.empty()) {
-    ShowGoChange(refusal);
+    ShowGoChange(TrFilled(refusal));
     return;
   }
   // A mode keeps its number: the oscillator follows that mode's new frequency.

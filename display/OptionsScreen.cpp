@@ -77,7 +77,7 @@ bool ReadOptionFields(OptionValues& values, int16_t& badField) {
     values[k] = RoundHalfEven(value);
     const std::string refusal = FieldRefusal(k, values[k]);
     if (!refusal.empty()) {
-      ShowMessage(Tr(refusal.c_str()));  // a refusal with a number stays English
+      ShowMessage(TrFilled(refusal));
       Beep();
       return false;
     }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 extern const WordsEntry germanWords[];
 extern const int germanWordCount;
@@ -61,3 +63,65 @@ WordsTable TableOf(Language language) {
 const char* TrIn(Language language, const char* english) { return Lookup(language, english); }
 
 const char* Tr(const char* english) { return Lookup(LanguageInUse(), english); }
+
+namespace {
+
+constexpr std::string_view placeholder = "{}";
+
+// The numbers a text holds where a template has {}; false unless the text is
+// the template's words around them. A number is never empty nor holds a space.
+bool MatchTemplate(std::string_view pattern, std::string_view text, std::vector<std::string_view>& numbers) {
+  numbers.clear();
+  size_t hole = pattern.find(placeholder);
+  if (hole == std::string_view::npos || text.substr(0, hole) != pattern.substr(0, hole)) return false;
+  size_t at = hole;  // where the next number begins in the text
+  while (hole != std::string_view::npos) {
+    const size_t after = hole + placeholder.size();
+    const size_t nextHole = pattern.find(placeholder, after);
+    const size_t literalSize = nextHole == std::string_view::npos ? std::string_view::npos : nextHole - after;
+    const std::string_view literal = pattern.substr(after, literalSize);
+    size_t end = text.find(' ', at);  // the number ends before the next space at the latest
+    if (end == std::string_view::npos) end = text.size();
+    size_t found = std::string_view::npos;
+    if (nextHole == std::string_view::npos) {
+      // The last literal ends the text.
+      if (text.size() < at + 1 + literal.size()) return false;
+      found = text.size() - literal.size();
+      if (found > end || text.substr(found) != literal) return false;
+    } else {
+      found = literal.empty() ? std::string_view::npos : text.find(literal, at + 1);
+      if (found == std::string_view::npos || found > end) return false;
+    }
+    numbers.push_back(text.substr(at, found - at));
+    at = found + literal.size();
+    hole = nextHole;
+  }
+  return true;
+}
+
+// The words with each {} given its number, in order.
+std::string Filled(std::string_view words, const std::vector<std::string_view>& numbers) {
+  std::string result;
+  size_t from = 0;
+  for (std::string_view number : numbers) {
+    const size_t hole = words.find(placeholder, from);
+    if (hole == std::string_view::npos) break;
+    result.append(words.substr(from, hole - from)).append(number);
+    from = hole + placeholder.size();
+  }
+  return result.append(words.substr(from));
+}
+
+}  // namespace
+
+std::string TrFilled(const std::string& english) {
+  const char* whole = Tr(english.c_str());
+  if (whole != english.c_str()) return whole;
+  const WordsTable table = TableOf(LanguageInUse());
+  std::vector<std::string_view> numbers;
+  for (int i = 0; i < table.count; ++i) {
+    const WordsEntry& e = table.entries[i];
+    if (MatchTemplate(e.english, english, numbers)) return Filled(e.words, numbers);
+  }
+  return english;
+}

@@ -3,6 +3,7 @@
 // shows is written in English at the place that shows it, passed through Tr;
 // German and Spanish each have one table that gives, for an English text, the
 // same words in that language. A text a table lacks is shown in English.
+#include <string>
 #include <string_view>
 
 #include "toolkit/Language.h"
@@ -26,3 +27,9 @@ struct WordsTable {
   int count;
 };
 WordsTable TableOf(Language language);
+
+// The words of a text that holds numbers, composed below the screens in
+// English: a table's template gives {} where a number stands, so "K must be
+// at most {} N/m" translates "K must be at most 1e4 N/m" with its number kept.
+// A text that no template matches (nor any whole entry) stays as it is.
+std::string TrFilled(const std::string& english);

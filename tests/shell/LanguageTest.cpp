@@ -12,6 +12,7 @@
 #include "display/DataScreen.h"
 #include "display/OptionsScreen.h"
 #include "display/PhysicsPage.h"
+#include "display/ProgramString.h"
 #include "platform/TextEncoding.h"
 #include "shell/HelpScreens.h"
 #include "shell/Lessons.h"
@@ -356,6 +357,55 @@ TEST_F(Languages, CaptionsSharingALineLeaveGaps) {
         lastEnd = end;
       }
     }
+  }
+}
+
+// A refusal composed with its numbers in English is shown in the language in
+// use with the same numbers; a text no template fits stays as it is.
+TEST_F(Languages, RefusalsKeepTheirNumbers) {
+  GiveSetup("end=fixed");  // a string in motion, for the live refusals
+  ScriptStart('G');
+  ScriptIdle(2);
+  ScriptKey(escapeKey);
+  ScriptEnd();
+  ASSERT_EQ(Run(), scriptUsedUp);
+  struct Case {
+    Language language;
+    std::string english;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {Language::german, FollowedMassRefusal(51, 30), "Massennummer von 0 (angetriebenes Ende) bis 30 (fernes Ende)"},
+      {Language::spanish, FollowedMassRefusal(-1, 7), "Masas de 0 (extremo forzado) a 7 (extremo lejano)"},
+      {Language::german, FrequencyRefusal(1e9), "Die Saite trägt bis "},
+      {Language::spanish, ChangeDamping(1e9), "El paso de tiempo no puede seguir un amortiguamiento de 1e+09 1/s"},
+      {Language::german, ChangeSpringConstant(1e12), "Der Zeitschritt kann K = 1e+12 N/m nicht folgen"},
+      {Language::german, "Damping gamma must be 0 or above", "Damping gamma must be 0 or above"},
+      {Language::german, "The string carries up to 12 Hz: the wave will not travel",
+       "Die Saite trägt bis 12 Hz: die Welle"},
+      {Language::german, "The string carries up to twelve more Hz", "The string carries up to twelve more Hz"},
+      {Language::german, "The string carries up to  Hz", "The string carries up to  Hz"},
+      {Language::spanish, "The time step cannot follow K = 3 N/m!", "The time step cannot follow K = 3 N/m!"},
+      {Language::english, FollowedMassRefusal(51, 30), "Mass numbers must be from 0 (driven end) to 30 (far end)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.english);
+    NameLanguage(c.language);
+    EXPECT_EQ(TrFilled(c.english).rfind(c.shown, 0), 0u) << "[" << TrFilled(c.english) << "]";
+  }
+}
+
+// A template's words hold a place for each of its numbers.
+TEST_F(Languages, TemplatesKeepEveryNumbersPlace) {
+  const auto Places = [](std::string_view text) {
+    size_t count = 0;
+    for (size_t at = text.find("{}"); at != std::string_view::npos; at = text.find("{}", at + 2)) ++count;
+    return count;
+  };
+  for (Language language : {Language::german, Language::spanish}) {
+    const WordsTable table = TableOf(language);
+    for (int i = 0; i < table.count; ++i)
+      EXPECT_EQ(Places(table.entries[i].words), Places(table.entries[i].english)) << table.entries[i].words;
   }
 }
 
