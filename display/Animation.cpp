@@ -68,7 +68,7 @@ int StripWidth(uint32_t& size) {
 
 [[noreturn]] void NotEnoughMemory() {
   StopGraphics();
-  WriteLn("Not enough memory for animation");
+  WriteLn(Tr("Not enough memory for animation"));
   Halt(failureExitCode);
 }
 

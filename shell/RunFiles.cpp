@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "display/ProgramString.h"
 #include "model/Drive.h"
@@ -57,6 +58,17 @@ bool WriteRunSoFar(FILE* stream, bool& repeated) {
 
 constexpr int maxSaveNumber = 9999;
 
+// A file's failure in the language in use: "cannot write 'path': reason" has
+// its words and its reason looked up, the path kept as it is.
+std::string Shown(const std::string& error) {
+  constexpr std::string_view opening = "cannot write '", closing = "': ";
+  const size_t close = error.rfind(closing);
+  if (error.rfind(opening, 0) != 0 || close == std::string::npos || close < opening.size()) return TrFilled(error);
+  const std::string path = error.substr(opening.size(), close - opening.size());
+  const std::string reason = error.substr(close + closing.size());
+  return Tr("cannot write '") + path + Tr("': ") + Tr(reason.c_str());
+}
+
 // Names the two finished files ventaris-<n>.png and .csv with the first n that
 // neither name is taken for.
 bool NameRunFiles(OutputFile& picture, OutputFile& numbers, std::string& message) {
@@ -66,7 +78,7 @@ bool NameRunFiles(OutputFile& picture, OutputFile& numbers, std::string& message
     const std::string temporary = picture.temporaryPath;
     if (!NameOutput(picture, stem + ".png", false, errorNumber)) {
       if (errorNumber == EEXIST) continue;
-      message = Tr("Not saved: ") + CannotWrite(stem + ".png", errorNumber);
+      message = Tr("Not saved: ") + Shown(CannotWrite(stem + ".png", errorNumber));
       return false;
     }
     if (NameOutput(numbers, stem + ".csv", false, errorNumber)) {
@@ -78,7 +90,7 @@ bool NameRunFiles(OutputFile& picture, OutputFile& numbers, std::string& message
     const bool back = std::rename((stem + ".png").c_str(), temporary.c_str()) == 0;
     picture.temporaryPath = back ? temporary : stem + ".png";
     if (!back || errorNumber != EEXIST) {
-      message = Tr("Not saved: ") + CannotWrite(stem + ".csv", errorNumber);
+      message = Tr("Not saved: ") + Shown(CannotWrite(stem + ".csv", errorNumber));
       return false;
     }
   }
@@ -102,10 +114,15 @@ bool SaveRunFiles(std::string& message) {
   if (error.empty()) CloseOutput(numbers, error);
   if (error.empty() && !repeated) error = "the run has changed since its start and cannot be repeated";
   const bool saved = error.empty() && NameRunFiles(picture, numbers, message);
-  if (!error.empty()) message = Tr("Not saved: ") + error;
+  if (!error.empty()) message = Tr("Not saved: ") + Shown(error);
   AbandonOutput(picture);
   AbandonOutput(numbers);
-  if (message.size() > 80) message.resize(80);
+  // At most 80 bytes, cut before a character rather than inside one.
+  if (message.size() > 80) {
+    size_t cut = 80;
+    while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) --cut;
+    message.resize(cut);
+  }
   return saved;
 }
 

@@ -877,19 +877,33 @@ TEST_F(BatchOutputs, SavingAnUnstableRunKeepsItFlagged) {
 }
 
 // A run whose state was changed other than by its steps cannot be made again:
-// nothing is written and the run stands as it was.
+// nothing is written and the run stands as it was. The message is in the
+// language in use.
 TEST_F(BatchOutputs, ARunChangedSinceItsStartIsNotSaved) {
-  const std::string folder = OutputFolder("save-changed");
-  InFolder here(folder);
-  RunGoFor({}, 4);
-  posY[5] += 0.001;
-  const RunSnapshot before = Snapshot();
-  std::string message;
-  EXPECT_FALSE(SaveRunFiles(message));
-  EXPECT_EQ(message, "Not saved: the run has changed since its start and cannot be repeated");
-  EXPECT_LE(message.size(), 80u) << "the message line";
-  EXPECT_TRUE(Snapshot() == before);
-  EXPECT_TRUE(FolderNames(folder).empty());
+  struct Case {
+    const char* setup;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"lang=en", "Not saved: the run has changed since its start and cannot be repeated"},
+      {"lang=de", "Nicht gespeichert: der Lauf änderte sich seit dem Start, nicht wiederholbar"},
+      {"lang=es", "No guardado: la ejecución cambió desde su inicio y no puede repetirse"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setup);
+    const std::string folder = OutputFolder(std::string("save-changed-") + c.setup);
+    InFolder here(folder);
+    GiveSetup(c.setup);
+    RunGoFor({}, 4);
+    posY[5] += 0.001;
+    const RunSnapshot before = Snapshot();
+    std::string message;
+    EXPECT_FALSE(SaveRunFiles(message));
+    EXPECT_EQ(message, c.message);
+    EXPECT_LE(message.size(), 80u) << "the message line";
+    EXPECT_TRUE(Snapshot() == before);
+    EXPECT_TRUE(FolderNames(folder).empty());
+  }
 }
 
 }  // namespace
