@@ -141,7 +141,7 @@
     var root = document.documentElement;
     if (!document.fullscreenEnabled || !root.requestFullscreen) return;
     var button = page.addButton({
-      label: 'Full screen', icon: enterIcon, accessKey: 'u',
+      label: page.tr('Full screen'), icon: enterIcon, accessKey: 'u',
       action: function () {
         if (document.fullscreenElement) {
           document.exitFullscreen().catch(function () {});
@@ -155,7 +155,7 @@
     document.addEventListener('fullscreenchange', function () {
       var full = !!document.fullscreenElement;
       button.innerHTML = full ? leaveIcon : enterIcon;
-      SetLabel(button, full ? 'Leave full screen' : 'Full screen');
+      SetLabel(button, page.tr(full ? 'Leave full screen' : 'Full screen'));
       if (!full && navigator.keyboard && navigator.keyboard.unlock) navigator.keyboard.unlock();
     });
   }

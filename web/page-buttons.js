@@ -25,7 +25,7 @@
   function Press(kind) {
     if (page.ended) return;
     if (!offered[kind]) {
-      if (kind === SAVE) Tell('Open the graphs to save their picture and numbers.', noticeSeconds);
+      if (kind === SAVE) Tell(page.tr('Open the graphs to save their picture and numbers.'), noticeSeconds);
       return;
     }
     page.request(kind);
@@ -45,9 +45,9 @@
     var copying = page.copySetupLink(setup), link = page.lastLink;
     copying.then(function (copied) {
       if (copied) {
-        Tell('Setup link copied: ' + link, noticeSeconds);
+        Tell(page.tr('Setup link copied: ') + link, noticeSeconds);
       } else {
-        Tell('Setup link (select it to copy): ' + link, 0);
+        Tell(page.tr('Setup link (select it to copy): ') + link, 0);
       }
     });
   }
@@ -55,7 +55,9 @@
   page.answerRequest = function (kind, text) {
     if (kind === LINK) CopyLink(text);
     // the program's words for "Saved" in each of its languages
-    else if (kind === SAVE) Tell(text + (/^(Saved|Gespeichert|Guardados)/.test(text) ? ' (downloads)' : ''), noticeSeconds);
+    else if (kind === SAVE) {
+      Tell(text + (/^(Saved|Gespeichert|Guardados)/.test(text) ? page.tr(' (downloads)') : ''), noticeSeconds);
+    }
   };
 
   function Add(kind, label, icon, key) {
@@ -66,6 +68,6 @@
     page.offerRequest(kind, !!offered[kind]);
   }
 
-  Add(LINK, 'Copy the setup link', linkIcon, 'l');
-  Add(SAVE, 'Save the picture and the numbers', saveIcon, 's');
+  Add(LINK, page.tr('Copy the setup link'), linkIcon, 'l');
+  Add(SAVE, page.tr('Save the picture and the numbers'), saveIcon, 's');
 })(ventarisPage);

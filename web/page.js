@@ -480,7 +480,55 @@ var ventarisPage = (function () {
   window.addEventListener('contextmenu', function (e) { if (!page.ended) e.preventDefault(); });
   window.addEventListener('pointerup', OnPointerUp);
   window.addEventListener('pointercancel', OnPointerUp);
+  // The page's own words in the browser's language: German and Spanish each
+  // give, for an English text, the same words; a text a table lacks stays
+  // English, as does a language without a table.
+  var pageWords = {
+    de: {
+      'Click to close': 'Klicken zum Schließen',
+      'VENTARIS, a pulse on a string of masses and springs': 'VENTARIS, ein Puls auf einer Saite aus Massen und Federn',
+      'Page': 'Seite',
+      'Keys': 'Tasten',
+      'Full screen': 'Vollbild',
+      'Leave full screen': 'Vollbild verlassen',
+      'Copy the setup link': 'Link zum Setup kopieren',
+      'Save the picture and the numbers': 'Bild und Zahlen speichern',
+      'Open the graphs to save their picture and numbers.': 'Zum Speichern von Bild und Zahlen die Grafiken öffnen.',
+      'Setup link copied: ': 'Link zum Setup kopiert: ',
+      'Setup link (select it to copy): ': 'Link zum Setup (zum Kopieren markieren): ',
+      ' (downloads)': ' (Downloads)',
+    },
+    es: {
+      'Click to close': 'Clic para cerrar',
+      'VENTARIS, a pulse on a string of masses and springs': 'VENTARIS, un pulso en una cuerda de masas y resortes',
+      'Page': 'Página',
+      'Keys': 'Teclas',
+      'Full screen': 'Pantalla completa',
+      'Leave full screen': 'Salir de pantalla completa',
+      'Copy the setup link': 'Copiar el enlace de la configuración',
+      'Save the picture and the numbers': 'Guardar la imagen y los números',
+      'Open the graphs to save their picture and numbers.': 'Abra las gráficas para guardar su imagen y sus números.',
+      'Setup link copied: ': 'Enlace de la configuración copiado: ',
+      'Setup link (select it to copy): ': 'Enlace de la configuración (selecciónelo para copiarlo): ',
+      ' (downloads)': ' (descargas)',
+    },
+  };
+  page.language = String(navigator.language || 'en').toLowerCase().slice(0, 2);
+  page.tr = function (english) {
+    var table = pageWords[page.language];
+    return table && Object.prototype.hasOwnProperty.call(table, english) ? table[english] : english;
+  };
+  function TranslateLabels() {
+    var notice = document.getElementById('notice');
+    if (notice) notice.title = page.tr(notice.title);
+    ['screen', 'bar', 'keys'].forEach(function (id) {
+      var el = document.getElementById(id);
+      if (el && el.hasAttribute('aria-label')) el.setAttribute('aria-label', page.tr(el.getAttribute('aria-label')));
+    });
+  }
+
   function Install() {
+    TranslateLabels();
     canvas = document.getElementById('screen');
     canvas.addEventListener('pointerdown', OnPointerDown);
     canvas.addEventListener('pointermove', OnPointerMove);

@@ -298,3 +298,31 @@ test('the page\'s buttons copy the setup link and save the picture and the numbe
   assert.deepEqual(problems, []);
   await page.close();
 });
+
+// The page's own words follow the browser's language: buttons, labels and a
+// refusal's notice in German and Spanish, and English for a language without
+// words of its own.
+test('the page\'s own words are in the browser\'s language', async () => {
+  const cases = [
+    { locale: 'de-DE', save: 'Bild und Zahlen speichern', link: 'Link zum Setup kopieren', bar: 'Seite',
+      refusal: /^Zum Speichern von Bild und Zahlen die Grafiken öffnen/ },
+    { locale: 'es-ES', save: 'Guardar la imagen y los números', link: 'Copiar el enlace de la configuración',
+      bar: 'Página', refusal: /^Abra las gráficas/ },
+    { locale: 'fr-FR', save: 'Save the picture and the numbers', link: 'Copy the setup link', bar: 'Page',
+      refusal: /^Open the graphs/ },
+  ];
+  for (const c of cases) {
+    const speaking = await h.LaunchBrowser({ locale: c.locale });
+    try {
+      const { page, problems } = await h.OpenPage(speaking.browser, `${server.url}?date=${h.testDate}`);
+      await h.Settle(page);
+      await page.getByRole('button', { name: c.link }).waitFor();
+      assert.equal(await page.getAttribute('#bar', 'aria-label'), c.bar, c.locale);
+      await page.getByRole('button', { name: c.save }).click({ force: true });  // dimmed on the introduction
+      assert.match(await page.evaluate(() => ventarisPage.noticeText), c.refusal, c.locale);
+      assert.deepEqual(problems, [], c.locale);
+    } finally {
+      await speaking.close();
+    }
+  }
+});
