@@ -13,6 +13,7 @@ enum class AnnounceKind : uint8_t {
   Field,     // the field under the cursor: its label, and value; empty: the input screen was left
   State,     // what the moving string is doing, in words, when they change
   Action,    // what an action did (Go, Step, a stop, a change or a refusal), said alone
+  Language,  // the words are now in this language: its two-letter code (en, de, es)
 };
 
 void Announce(AnnounceKind kind, std::string_view text, std::string_view value = {});

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/Announce.h"
+
 namespace {
 
 Language languageInUse = Language::english;
@@ -19,14 +21,21 @@ bool IsLanguage(std::string_view locale, std::string_view code) {
   return next == '_' || next == '-' || next == '.' || next == '@';
 }
 
+// A screen reader reads the words in the voice of their language, and the
+// page around the picture speaks the program's language.
+void UseLanguage(Language language) {
+  languageInUse = language;
+  Announce(AnnounceKind::Language, LanguageCode(language));
+}
+
 }  // namespace
 
 void SetLanguage(Language language) {
-  if (!languageNamed) languageInUse = language;
+  if (!languageNamed) UseLanguage(language);
 }
 
 void NameLanguage(Language language) {
-  languageInUse = language;
+  UseLanguage(language);
   languageNamed = true;
 }
 
@@ -35,7 +44,7 @@ Language LanguageInUse() { return languageInUse; }
 bool LanguageNamed() { return languageNamed; }
 
 void ResetLanguage() {
-  languageInUse = Language::english;
+  UseLanguage(Language::english);
   languageNamed = false;
 }
 

@@ -103,7 +103,7 @@
   };
 
   // A button on the bar, in the order added: label (its name for a screen
-  // reader and its tooltip), icon (SVG markup or a short text), accessKey (a
+  // reader and its tooltip, in English: the page says it in its language), icon (SVG markup or a short text), accessKey (a
   // letter; not F or E) and action (called with the button). The pointer never
   // takes the keyboard from the program; after the action the program has it
   // again. Returns the button. It may be called before the page is there: the
@@ -117,6 +117,7 @@
     b.innerHTML = control.icon;
     if (control.accessKey) b.accessKey = control.accessKey;
     SetLabel(b, control.label);
+    page.onLanguage(function () { SetLabel(b, b.dataset.label); });
     b.addEventListener('mousedown', function (e) { e.preventDefault(); });
     b.addEventListener('click', function () {
       control.action(b);
@@ -127,9 +128,12 @@
     return b;
   };
 
-  function SetLabel(b, label) {
+  // The label in the page's language; the English one is kept for the next.
+  function SetLabel(b, english) {
+    var label = page.tr(english);
+    b.dataset.label = english;
     b.setAttribute('aria-label', label);
-    b.title = b.accessKey ? label + ' (access key ' + b.accessKey.toUpperCase() + ')' : label;
+    b.title = b.accessKey ? label + ' (' + page.tr('access key') + ' ' + b.accessKey.toUpperCase() + ')' : label;
   }
 
   // Full screen, where the browser allows it. Escape is the program's: while
@@ -141,7 +145,7 @@
     var root = document.documentElement;
     if (!document.fullscreenEnabled || !root.requestFullscreen) return;
     var button = page.addButton({
-      label: page.tr('Full screen'), icon: enterIcon, accessKey: 'u',
+      label: 'Full screen', icon: enterIcon, accessKey: 'u',
       action: function () {
         if (document.fullscreenElement) {
           document.exitFullscreen().catch(function () {});
@@ -155,25 +159,34 @@
     document.addEventListener('fullscreenchange', function () {
       var full = !!document.fullscreenElement;
       button.innerHTML = full ? leaveIcon : enterIcon;
-      SetLabel(button, page.tr(full ? 'Leave full screen' : 'Full screen'));
+      SetLabel(button, full ? 'Leave full screen' : 'Full screen');
       if (!full && navigator.keyboard && navigator.keyboard.unlock) navigator.keyboard.unlock();
     });
   }
 
   // The key row: a key is sent when the finger lets go over it; touching it
-  // moves neither the focus nor the page.
+  // moves neither the focus nor the page. A key shows the name the program's
+  // screens give it in every language (PgUp, Ins, Enter); its spoken name is
+  // in the page's language.
   function KeyButton(k, group, pad) {
     var b = document.createElement('button');
     b.type = 'button';
     b.tabIndex = -1;
     b.textContent = k[0];
     b.dataset.key = k[1];
-    if (k[2]) b.setAttribute('aria-label', k[2]);
+    if (k[2]) b.setAttribute('aria-label', page.tr(k[2]));
     if (pad) b.style.gridArea = padAreas[k[1]] || 'd' + k[1];
     b.addEventListener('pointerdown', function (e) { e.preventDefault(); });
     b.addEventListener('mousedown', function (e) { e.preventDefault(); });
     b.addEventListener('click', function () { page.pressKey(k[1]); });
     group.appendChild(b);
+  }
+
+  function RelabelKeyRow() {
+    var all = keys.querySelectorAll('button');
+    rowGroups.flat().forEach(function (k, i) {
+      if (k[2]) all[i].setAttribute('aria-label', page.tr(k[2]));
+    });
   }
 
   function BuildKeyRow() {
@@ -196,6 +209,7 @@
     AddFullScreenButton();
     while (early && early.firstChild) bar.appendChild(early.firstChild);
     BuildKeyRow();
+    page.onLanguage(RelabelKeyRow);
     if (coarse.addEventListener) coarse.addEventListener('change', page.place);
     window.addEventListener('resize', page.place);
     page.place();

@@ -68,6 +68,6 @@
     page.offerRequest(kind, !!offered[kind]);
   }
 
-  Add(LINK, page.tr('Copy the setup link'), linkIcon, 'l');
-  Add(SAVE, page.tr('Save the picture and the numbers'), saveIcon, 's');
+  Add(LINK, 'Copy the setup link', linkIcon, 'l');
+  Add(SAVE, 'Save the picture and the numbers', saveIcon, 's');
 })(ventarisPage);

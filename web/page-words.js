@@ -13,7 +13,8 @@
 // message line that shows the same news is not said beside it.
 (function (page) {
   'use strict';
-  var SCREEN = 0, MESSAGE = 1, MENU_ITEM = 2, FIELD = 3, STATE = 4, ACTION = 5, NOTICE = 6;
+  var SCREEN = 0, MESSAGE = 1, MENU_ITEM = 2, FIELD = 3, STATE = 4, ACTION = 5, LANGUAGE = 6;
+  var NOTICE = 'notice';  // the page's own words, no kind of the program's
   var el = null;
   var current = {};          // per kind, the words it says now
   var saidSince = {};        // per kind, whether other words were said after its own
@@ -27,6 +28,12 @@
   function Show(element, text) {
     element.textContent = text;
     element.hidden = text === '';
+  }
+
+  // A label that says its words after a prefix in the page's language.
+  var prefixes = { message: 'Message: ', menu: 'Menu item: ', state: 'String: ' };
+  function ShowLabelled(part, words) {
+    Show(el[part], words === '' ? '' : page.tr(prefixes[part]) + words);
   }
 
   function ActionPending() {
@@ -89,15 +96,15 @@
 
   function ShowMessage(text) {
     var words = Words(text);
-    Show(el.message, words === '' ? '' : 'Message: ' + words);
+    ShowLabelled('message', words);
     if (IsNews(MESSAGE, words)) Say(MESSAGE, words);
   }
 
   // The first item of a menu is said with the word menu, the next ones alone.
   function ShowMenuItem(text) {
     var words = Words(text), opening = !current[MENU_ITEM];
-    Show(el.menu, words === '' ? '' : 'Menu item: ' + words);
-    if (IsNews(MENU_ITEM, words) && words !== '') Say(MENU_ITEM, opening ? 'Menu: ' + words : words);
+    ShowLabelled('menu', words);
+    if (IsNews(MENU_ITEM, words) && words !== '') Say(MENU_ITEM, opening ? page.tr('Menu: ') + words : words);
   }
 
   // A field is said with its label when the cursor comes to it; typing over
@@ -115,14 +122,15 @@
     }
     if (!IsNews(FIELD, now)) return;
     var sameField = before && before.split('\n')[0] === name && saidSince[FIELD] === false;
-    Say(FIELD, sameField ? words || 'blank' : name + ' ' + (words || 'blank'));
+    var said = words || page.tr('blank');
+    Say(FIELD, sameField ? said : name + ' ' + said);
   }
 
   // The string's words stay while a screen of the graphs is away (help, the
   // key list): they are what the string did when last seen.
   function ShowState(text) {
     var words = Words(text);
-    Show(el.state, words === '' ? '' : 'String: ' + words);
+    ShowLabelled('state', words);
     if (IsNews(STATE, words)) Say(STATE, words);
   }
 
@@ -134,7 +142,18 @@
     else if (kind === FIELD) ShowField(text, value);
     else if (kind === STATE) ShowState(text);
     else if (kind === ACTION) Say(ACTION, Words(text));
+    else if (kind === LANGUAGE) page.setLanguage(text);
   };
+
+  // The labels said again with the words of a new language around them (the
+  // program draws its screen again in it, the page's own words change here).
+  function Relabel() {
+    if (!el) return;
+    ShowLabelled('message', current[MESSAGE] || '');
+    ShowLabelled('menu', current[MENU_ITEM] || '');
+    ShowLabelled('state', current[STATE] || '');
+  }
+  page.onLanguage(Relabel);
 
   // Words of the page's own (the answer to one of its buttons), said as they come.
   page.say = function (text) {

@@ -333,7 +333,7 @@ var ventarisPage = (function () {
     if (canvas) canvas.style.display = 'none';
     if (page.endAround) page.endAround();
     if (end) {
-      end.textContent = page.consoleText + 'The program has ended. Reload the page to start again.\n';
+      end.textContent = page.consoleText + page.tr('The program has ended. Reload the page to start again.') + '\n';
       end.style.display = 'block';
     }
   };
@@ -480,7 +480,7 @@ var ventarisPage = (function () {
   window.addEventListener('contextmenu', function (e) { if (!page.ended) e.preventDefault(); });
   window.addEventListener('pointerup', OnPointerUp);
   window.addEventListener('pointercancel', OnPointerUp);
-  // The page's own words in the browser's language: German and Spanish each
+  // The page's own words in the program's language: German and Spanish each
   // give, for an English text, the same words; a text a table lacks stays
   // English, as does a language without a table.
   var pageWords = {
@@ -491,12 +491,51 @@ var ventarisPage = (function () {
       'Keys': 'Tasten',
       'Full screen': 'Vollbild',
       'Leave full screen': 'Vollbild verlassen',
+      'access key': 'Zugriffstaste',
       'Copy the setup link': 'Link zum Setup kopieren',
       'Save the picture and the numbers': 'Bild und Zahlen speichern',
       'Open the graphs to save their picture and numbers.': 'Zum Speichern von Bild und Zahlen die Grafiken öffnen.',
       'Setup link copied: ': 'Link zum Setup kopiert: ',
       'Setup link (select it to copy): ': 'Link zum Setup (zum Kopieren markieren): ',
       ' (downloads)': ' (Downloads)',
+      'The program has ended. Reload the page to start again.':
+        'Das Programm ist beendet. Laden Sie die Seite neu, um es wieder zu starten.',
+      // the words for a screen reader around the program's own
+      'Message: ': 'Meldung: ',
+      'Menu item: ': 'Menüpunkt: ',
+      'Menu: ': 'Menü: ',
+      'String: ': 'Saite: ',
+      'blank': 'leer',
+      // the key row's keys by their spoken names
+      'Escape': 'Escape',
+      'Tab': 'Tabulator',
+      'Shift Tab': 'Umschalt Tabulator',
+      'Enter': 'Eingabe',
+      'Left': 'Pfeil links',
+      'Up': 'Pfeil hoch',
+      'Down': 'Pfeil runter',
+      'Right': 'Pfeil rechts',
+      'Page up': 'Bild auf',
+      'Page down': 'Bild ab',
+      'Insert': 'Einfügen',
+      'Delete': 'Entfernen',
+      'Key list': 'Tastenliste',
+      'Previous own frequency': 'Vorige Eigenfrequenz',
+      'Next own frequency': 'Nächste Eigenfrequenz',
+      'Amplitude down': 'Amplitude kleiner',
+      'Amplitude up': 'Amplitude größer',
+      'Damping down': 'Dämpfung kleiner',
+      'Damping up': 'Dämpfung größer',
+      'Spring constant down': 'Federkonstante kleiner',
+      'Spring constant up': 'Federkonstante größer',
+      'Drive off or on': 'Antrieb aus oder an',
+      'Sound on or off': 'Klang an oder aus',
+      'Trace on or off': 'Spur an oder aus',
+      'Projector palette on or off': 'Beamerfarben an oder aus',
+      'Point': 'Punkt',
+      'Minus': 'Minus',
+      'Plus': 'Plus',
+      'Backspace': 'Rücktaste',
     },
     es: {
       'Click to close': 'Clic para cerrar',
@@ -505,27 +544,93 @@ var ventarisPage = (function () {
       'Keys': 'Teclas',
       'Full screen': 'Pantalla completa',
       'Leave full screen': 'Salir de pantalla completa',
+      'access key': 'tecla de acceso',
       'Copy the setup link': 'Copiar el enlace de la configuración',
       'Save the picture and the numbers': 'Guardar la imagen y los números',
       'Open the graphs to save their picture and numbers.': 'Abra las gráficas para guardar su imagen y sus números.',
       'Setup link copied: ': 'Enlace de la configuración copiado: ',
       'Setup link (select it to copy): ': 'Enlace de la configuración (selecciónelo para copiarlo): ',
       ' (downloads)': ' (descargas)',
+      'The program has ended. Reload the page to start again.':
+        'El programa ha terminado. Vuelva a cargar la página para empezar de nuevo.',
+      'Message: ': 'Mensaje: ',
+      'Menu item: ': 'Opción del menú: ',
+      'Menu: ': 'Menú: ',
+      'String: ': 'Cuerda: ',
+      'blank': 'vacío',
+      'Escape': 'Escape',
+      'Tab': 'Tabulador',
+      'Shift Tab': 'Mayúsculas Tabulador',
+      'Enter': 'Intro',
+      'Left': 'Flecha izquierda',
+      'Up': 'Flecha arriba',
+      'Down': 'Flecha abajo',
+      'Right': 'Flecha derecha',
+      'Page up': 'Retroceder página',
+      'Page down': 'Avanzar página',
+      'Insert': 'Insertar',
+      'Delete': 'Suprimir',
+      'Key list': 'Lista de teclas',
+      'Previous own frequency': 'Frecuencia propia anterior',
+      'Next own frequency': 'Frecuencia propia siguiente',
+      'Amplitude down': 'Amplitud menor',
+      'Amplitude up': 'Amplitud mayor',
+      'Damping down': 'Amortiguamiento menor',
+      'Damping up': 'Amortiguamiento mayor',
+      'Spring constant down': 'Constante del resorte menor',
+      'Spring constant up': 'Constante del resorte mayor',
+      'Drive off or on': 'Forzamiento apagado o encendido',
+      'Sound on or off': 'Sonido encendido o apagado',
+      'Trace on or off': 'Rastro encendido o apagado',
+      'Projector palette on or off': 'Colores de proyector encendidos o apagados',
+      'Point': 'Punto',
+      'Minus': 'Menos',
+      'Plus': 'Más',
+      'Backspace': 'Retroceso',
     },
   };
-  page.language = String(navigator.language || 'en').toLowerCase().slice(0, 2);
   page.tr = function (english) {
     var table = pageWords[page.language];
     return table && Object.prototype.hasOwnProperty.call(table, english) ? table[english] : english;
   };
-  function TranslateLabels() {
-    var notice = document.getElementById('notice');
-    if (notice) notice.title = page.tr(notice.title);
-    ['screen', 'bar', 'keys'].forEach(function (id) {
-      var el = document.getElementById(id);
-      if (el && el.hasAttribute('aria-label')) el.setAttribute('aria-label', page.tr(el.getAttribute('aria-label')));
-    });
+
+  // The language as the program takes it from a language tag ("de-AT",
+  // "es_MX", "en-GB"): German, Spanish, else English. The page starts in the
+  // browser's language, as the program does, and follows the program when a
+  // setup names another (its lang=); the parts of the page that hold words
+  // are told with page.onLanguage.
+  function LanguageOfTag(tag) {
+    var match = /^(de|es)(?:[-_.@]|$)/i.exec(String(tag || ''));
+    return match ? match[1].toLowerCase() : 'en';
   }
+  page.language = LanguageOfTag(navigator.language);
+  var languageListeners = [];
+  page.onLanguage = function (relabel) { languageListeners.push(relabel); };
+  page.setLanguage = function (code) {
+    var language = LanguageOfTag(code);
+    if (language === page.language) return;
+    page.language = language;
+    document.documentElement.lang = language;
+    languageListeners.forEach(function (relabel) { relabel(); });
+  };
+
+  // The labels index.html writes in English, kept to be said again in another language.
+  var englishLabels = null;
+  function TranslateLabels() {
+    if (document.readyState === 'loading') return;  // Install labels them
+    if (englishLabels === null) {
+      englishLabels = [];
+      var notice = document.getElementById('notice');
+      if (notice) englishLabels.push([notice, 'title', notice.title]);
+      ['screen', 'bar', 'keys'].forEach(function (id) {
+        var el = document.getElementById(id);
+        if (el && el.hasAttribute('aria-label')) englishLabels.push([el, 'aria-label', el.getAttribute('aria-label')]);
+      });
+    }
+    document.documentElement.lang = page.language;
+    englishLabels.forEach(function (label) { label[0].setAttribute(label[1], page.tr(label[2])); });
+  }
+  page.onLanguage(TranslateLabels);
 
   function Install() {
     TranslateLabels();

@@ -92,6 +92,36 @@ TEST_F(Languages, ASetupNamesTheLanguageAndKeepsIt) {
   EXPECT_EQ(LanguageInUse(), Language::english);
 }
 
+// The language last told to a screen reader (the page sets its own words and
+// the voice by it); "" when none was told.
+std::string ToldLanguage() {
+  std::string told;
+  for (const Announcement& a : RecordedAnnouncements())
+    if (a.kind == AnnounceKind::Language) told = a.text;
+  return told;
+}
+
+TEST_F(Languages, TheLanguageInUseIsToldAsItChanges) {
+  struct Step {
+    const char* what;
+    void (*change)();
+    const char* told;
+  };
+  const Step steps[] = {
+      {"the locale's choice", [] { SetLanguage(Language::german); }, "de"},
+      {"a setup's lang=", [] {
+         std::string reason;
+         ASSERT_TRUE(ApplySetupText("lang=es", reason)) << reason;
+       }, "es"},
+      {"the locale after a named language", [] { SetLanguage(Language::german); }, "es"},
+      {"program start", [] { ResetLanguage(); }, "en"},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(ToldLanguage(), step.told) << step.what;
+  }
+}
+
 TEST_F(Languages, RefusedLanguagesSayWhy) {
   for (const char* setup : {"lang=fr", "lang=3", "lang=deutsch"}) {
     std::string reason;

@@ -24,6 +24,7 @@ const char* KindName(AnnounceKind kind) {
     case AnnounceKind::Field: return "field";
     case AnnounceKind::State: return "state";
     case AnnounceKind::Action: return "action";
+    case AnnounceKind::Language: return "language";
   }
   return "?";
 }
