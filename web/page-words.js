@@ -52,11 +52,19 @@
     if (flushTimer === null) flushTimer = setTimeout(Flush, sayDelayMs);
   }
 
+  // Words said together are sentences in a row: a full stop after each one
+  // that does not end in its own.
+  function Sentences(texts) {
+    return texts.map(function (text, i) {
+      return i === texts.length - 1 ? text : text + (/[.!?:]$/.test(text) ? ' ' : '. ');
+    }).join('');
+  }
+
   // A different text each time (a no-break space comes and goes), so that a
   // screen reader says it even when the words are the same as before.
   function Flush() {
     flushTimer = null;
-    el.live.textContent = pending.map(function (p) { return p.text; }).join('. ') + (flip ? '\u00a0' : '');
+    el.live.textContent = Sentences(pending.map(function (p) { return p.text; })) + (flip ? '\u00a0' : '');
     flip = !flip;
     pending = [];
   }

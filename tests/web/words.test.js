@@ -114,3 +114,111 @@ test('the string in words, the actions one at a time, and the key list', async (
   assert.deepEqual(problems, []);
   await page.close();
 });
+
+// The same words in German and Spanish, in the language the program speaks:
+// the browser's (the context's locale), or the one a setup's lang= names over
+// it. The page's own words around the program's (the prefixes, a field read
+// as blank, the key row's spoken names, the end screen) and the page's
+// language for a screen reader's voice follow it.
+const german = {
+  lang: 'de', fullScreen: 'Vollbild (Zugriffstaste U)', canvas: 'VENTARIS, ein Puls auf einer Saite aus Massen und Federn',
+  menu: 'paragraph: "Menüpunkt: Neue Daten"', menuSpoken: /^VENTARIS\. Menü: Neue Daten/,
+  message: 'paragraph: "Meldung: <ENTER> übernimmt die Daten"', blank: /^leer\s*$/,
+  string: /paragraph: "?Saite: Antrieb: [^\n]*Fernes Ende: fest/, pace: /^Tempo x5\s*$/,
+  stop: /^Angehalten bei t = [0-9.]+ s/, goItem: 'paragraph: "Menüpunkt: Los"',
+  keyList: 'heading "Alle Tasten (jede Taste führt zum Menü zurück):" [level=1]', keyListSpoken: /zum Menü\. Alle Tasten/,
+  keys: ['button "Pfeil links": ←', 'button "Bild auf": PgUp', 'button "Entfernen": Del', 'button "Tastenliste": "?"',
+    'button "Federkonstante größer": K+', 'button "Rücktaste": ⌫'],
+  quit: ['char Z', 'char E'], ended: 'Das Programm ist beendet. Laden Sie die Seite neu, um es wieder zu starten.',
+};
+const spanish = {
+  lang: 'es', fullScreen: 'Pantalla completa (tecla de acceso U)', canvas: 'VENTARIS, un pulso en una cuerda de masas y resortes',
+  menu: 'paragraph: "Opción del menú: Datos"', menuSpoken: /^VENTARIS\. Menú: Datos/,
+  message: 'paragraph: "Mensaje: Pulse <ENTER> para aceptar los datos"', blank: /^vacío\s*$/,
+  string: /paragraph: "?Cuerda: Forzamiento: [^\n]*Extremo lejano: fijo/, pace: /^ritmo x5\s*$/,
+  stop: /^Detenido en t = [0-9.]+ s/, goItem: 'paragraph: "Opción del menú: Iniciar"',
+  keyList: 'heading "Todas las teclas (cualquier tecla vuelve al menú):" [level=1]', keyListSpoken: /al menú\. Todas las teclas/,
+  keys: ['button "Flecha izquierda": ←', 'button "Retroceder página": PgUp', 'button "Suprimir": Del',
+    'button "Lista de teclas": "?"', 'button "Constante del resorte mayor": K+', 'button "Retroceso": ⌫'],
+  quit: ['char R', 'char S'], ended: 'El programa ha terminado. Vuelva a cargar la página para empezar de nuevo.',
+};
+const languages = [
+  { what: 'German, the browser\'s language', locale: 'de-DE', query: '', ...german },
+  { what: 'Spanish, the browser\'s language', locale: 'es-ES', query: '', ...spanish },
+  { what: 'Spanish named by the setup in an English browser', locale: 'en-US', query: '&lang=es', ...spanish },
+];
+
+test('the words in German and Spanish, on a tablet with its key row', async (t) => {
+  const tablet = { width: 1024, height: 768 };
+  for (const l of languages) {
+    await t.test(l.what, async () => {
+      const speaking = await h.LaunchBrowser({ locale: l.locale, hasTouch: true, isMobile: true, viewport: tablet });
+      try {
+        const { page, problems } = await h.OpenPage(speaking.browser, `${server.url}?date=${h.testDate}&end=fixed${l.query}`, tablet);
+        await h.Settle(page);
+        const Step = async (items, wait) => {
+          await h.SendBatch(page, items);
+          if (!wait) await h.Settle(page);
+          await page.waitForTimeout(wait || 250);  // the live region has had its say
+        };
+        const Holds = (tree, lines) => lines.forEach((line) => assert.ok(tree.includes(line), `the tree holds ${line}:\n${tree}`));
+
+        let tree = await Tree(page);
+        assert.equal(await page.evaluate(() => document.documentElement.lang), l.lang, 'the page\'s language');
+        Holds(tree, [`application "${l.canvas}"`, l.menu, ...l.keys]);
+        assert.equal(await page.getAttribute('#bar button', 'title'), l.fullScreen, 'a button\'s tooltip');
+        assert.match(await Spoken(page), l.menuSpoken);
+
+        await Step(['char G']);  // the options screen
+        Holds(await Tree(page), [l.message]);
+        await Step(['ext 83']);  // its field emptied
+        assert.match(await Spoken(page), l.blank, 'an empty field');
+        await Step(['char 2', 'code 13'], 1500);  // accepted: Go runs
+        assert.match(await Tree(page), l.string, 'the string during Go');
+        await Step(['char +', 'char +'], 400);
+        assert.match(await Spoken(page), l.pace, 'only the newer pace is said');
+        await Step(['code 27']);
+        tree = await Tree(page);
+        assert.match(await Spoken(page), l.stop);
+        assert.match(tree, l.string, 'the string after Go');
+        Holds(tree, [l.goItem]);
+
+        await Step(['char ?']);
+        Holds(await Tree(page), [l.keyList]);
+        assert.match(await Spoken(page), l.keyListSpoken);
+
+        await Step(['char x', ...l.quit]);
+        await page.waitForFunction(() => ventarisPage.ended, null, { timeout: 10000 });
+        assert.match(await page.locator('#ended').textContent(), new RegExp(`${l.ended.replace(/\./g, '\\.')}\n$`));
+        assert.deepEqual(problems, []);
+      } finally {
+        await speaking.close();
+      }
+    });
+  }
+});
+
+// Without scripts the page cannot know its reader's language: it says that
+// it needs them in each of its languages, each marked with its own, in
+// Chromium's own accessibility tree (the driver's snapshot leaves noscript out).
+test('without JavaScript the page says what it needs in every language', async () => {
+  const plain = await h.LaunchBrowser({ javaScriptEnabled: false });
+  try {
+    const page = await plain.browser.newPage();
+    await page.goto(server.url);
+    const cdp = await page.context().newCDPSession(page);
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const texts = nodes.filter((n) => !n.ignored && n.role?.value === 'StaticText').map((n) => n.name?.value);
+    const said = [
+      { lang: 'en', text: 'VENTARIS needs JavaScript to run in the browser.' },
+      { lang: 'de', text: 'VENTARIS braucht JavaScript, um im Browser zu laufen.' },
+      { lang: 'es', text: 'VENTARIS necesita JavaScript para funcionar en el navegador.' },
+    ];
+    for (const s of said) {
+      assert.ok(texts.includes(s.text), `the tree says ${s.text}: ${JSON.stringify(texts)}`);
+      assert.equal(await page.locator(`p[lang="${s.lang}"]`).textContent(), s.text, s.lang);
+    }
+  } finally {
+    await plain.close();
+  }
+});
