@@ -2,7 +2,8 @@
 // The language the program speaks. Its words are written in English; German
 // and Spanish each have a table of the same words (toolkit/Words.h). The
 // language comes from a setup's lang= when one names it, else from the
-// desktop's locale or the browser's language, else English.
+// desktop's locale or the browser's language, else English. The language in
+// use is told to a screen reader as it is set (platform/Announce.h).
 #include <string_view>
 
 enum class Language { english, german, spanish };

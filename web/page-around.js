@@ -103,8 +103,9 @@
   };
 
   // A button on the bar, in the order added: label (its name for a screen
-  // reader and its tooltip, in English: the page says it in its language), icon (SVG markup or a short text), accessKey (a
-  // letter; not F or E) and action (called with the button). The pointer never
+  // reader and its tooltip, given in English and shown in the page's
+  // language), icon (SVG markup or a short text), accessKey (a letter; not F
+  // or E) and action (called with the button). The pointer never
   // takes the keyboard from the program; after the action the program has it
   // again. Returns the button. It may be called before the page is there: the
   // button then joins the bar when it is.

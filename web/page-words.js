@@ -10,7 +10,9 @@
 // string is doing stays in a paragraph of its own and is said when its words
 // change. The words after an action (Go, Step, a stop, a change during Go, a
 // refusal) are said alone: a newer action replaces one not yet said, and the
-// message line that shows the same news is not said beside it.
+// message line that shows the same news is not said beside it. The program
+// also says which language its words are in: the page's own words around
+// them (the prefixes, a field read as blank) follow it.
 (function (page) {
   'use strict';
   var SCREEN = 0, MESSAGE = 1, MENU_ITEM = 2, FIELD = 3, STATE = 4, ACTION = 5, LANGUAGE = 6;
