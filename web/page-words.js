@@ -145,6 +145,7 @@
   }
 
   page.announce = function (kind, text, value) {
+    if (kind === LANGUAGE) page.setLanguage(text);
     if (!el) return;
     if (kind === SCREEN) ShowScreen(text);
     else if (kind === MESSAGE) ShowMessage(text);
@@ -152,7 +153,6 @@
     else if (kind === FIELD) ShowField(text, value);
     else if (kind === STATE) ShowState(text);
     else if (kind === ACTION) Say(ACTION, Words(text));
-    else if (kind === LANGUAGE) page.setLanguage(text);
   };
 
   // The labels said again with the words of a new language around them (the
