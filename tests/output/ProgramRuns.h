@@ -59,8 +59,11 @@ inline void ChangeEnvironment(const Environment& changes) {
 
 // Starts the program with the arguments; standard output and error go to
 // <folder>/out and <folder>/err. asNobody drops root's rights first.
+// inChild, when given, runs in the new process just before the program starts
+// (a limit set there holds for the program alone).
 inline Started StartProgram(const std::string& folder, const std::vector<std::string>& arguments,
-                            bool asNobody = false, const Environment& environment = {}) {
+                            bool asNobody = false, const Environment& environment = {},
+                            void (*inChild)() = nullptr) {
   Started started{-1, folder + "/out", folder + "/err"};
   std::vector<std::string> words;
   if (asNobody) words = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
@@ -79,6 +82,7 @@ inline Started StartProgram(const std::string& folder, const std::vector<std::st
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     ChangeEnvironment(environment);
+    if (inChild != nullptr) inChild();
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -99,8 +103,8 @@ struct Ran {
 };
 
 inline Ran RunProgram(const std::string& folder, const std::vector<std::string>& arguments, bool asNobody = false,
-                      const Environment& environment = {}) {
-  const Started started = StartProgram(folder, arguments, asNobody, environment);
+                      const Environment& environment = {}, void (*inChild)() = nullptr) {
+  const Started started = StartProgram(folder, arguments, asNobody, environment, inChild);
   const int status = WaitProgram(started);
   return Ran{status, FileText(started.out), FileText(started.err)};
 }
