@@ -903,5 +903,162 @@ extern const WordsEntry germanWords[] = {
      R"x(Ein-/Ausgabefehler an entferntem Gerät)x"},
     {R"x(system error {} ({}))x",
      R"x(Systemfehler {} ({}))x"},
+    // The command line's usage and options.
+    {R"x(Usage: ventaris [--help | --version]
+       ventaris [--setup TEXT]
+       ventaris [--setup TEXT] --png FILE --at T [--width W]
+       ventaris [--setup TEXT] --gif FILE --to T [--fps F] [--width W]
+       ventaris [--setup TEXT] --csv FILE --to T
+       ventaris [--setup TEXT] --modes-csv FILE --to T
+       ventaris [--setup TEXT] --wav FILE --to T
+       ventaris [--setup TEXT] --modes
+       ventaris [--setup TEXT] --describe --at T
+       ventaris [--setup TEXT] --sweep F1:F2:COUNT --to T [--csv FILE]
+                [--jobs N]
+
+An interactive teaching simulation of a pulse travelling along a string of
+point masses joined by springs, in a window of its own.
+
+Menus:       the first letter of an item chooses it; the arrow keys move the
+             highlight and Enter chooses; or click an item. F1 shows the
+             version banner; ? lists every key on a screen of its own.
+Data and options screens:
+             type over the values; Tab and Shift+Tab move between fields,
+             Enter accepts the screen, Escape leaves it unchanged.
+Animation:   Go runs until Escape or a click, at a pace that + and - change;
+             while it runs Right, Left, PgUp, PgDn, [ and ] change the
+             drive's frequency, A a the amplitude, D d the damping, K k the
+             spring constant, O stops and starts the drive, and Up, Down or
+             the pointer move a hand-driven end, S plays the string's sound,
+             T shows a trace of earlier shapes, P the projector palette;
+             Step draws one frame;
+             Values shows the coordinates of a clicked point of a graph.
+
+Options:
+  -h, --help     show this text and exit
+  --version      show the name and version and exit
+  --setup TEXT   start with a setup, e.g. "n=50 left=0.05 end=fixed"; its keys:
+                 n left right amp dur dt drive freq mode k damp
+                 plot m1 c1 m2 c2 every method end off palette trace lang
+  --png FILE     write the graph screen at T s (--at) as a picture, and exit
+  --gif FILE     write the graph screen from 0 to T s (--to) as an animation,
+                 F pictures a simulated second (--fps, 10; 1/655.35 to 100),
+                 and exit
+  --csv FILE     write the run's numbers from 0 to T s (--to), and exit
+  --modes-csv FILE  write the energy of each own mode from 0 to T s, and exit
+  --wav FILE     write the string's sound from 0 to T s (--to), a second of
+                 sound a simulated second (44.1 kHz, 16-bit, mono), and exit
+  --width W      the pictures' width in pixels, 640 to 8192 (640; the height
+                 is 3/4 of it)
+  --palette P    the pictures' colours: standard (light on black) or projector
+                 (dark on white, for a lit room and for paper)
+  --no-menu      the pictures without the menu bar
+  --modes        write the string's own frequencies (Hz), one 'n f' a line, and
+                 exit (the far end fixed or free)
+  --describe     write in words what the string is doing at T s (--at): the
+                 drive, the largest swing, the far end, the energy, and exit
+  --sweep F1:F2:COUNT  run the string from rest at COUNT drive frequencies from
+                 F1 to F2 Hz, each for T s (--to), and write the resonance
+                 curve to --csv FILE or standard output: each frequency, the
+                 steady amplitude of the two followed masses (mm) measured at
+                 the run's end, and the own modes' theory of it (drive=2,
+                 end fixed or free; the swing is steady after some 10/damp s)
+  --jobs N       the sweep's runs on N threads (one a core), its rows the same
+                 whatever N
+
+FILE: a regular file is replaced whole and keeps its mode (a read-only one is
+refused); a link's target is written; a device or a FIFO is written straight
+through; - is standard output. A run of more than 1e10 steps, 2 GB or 1e6
+pictures is refused; a long one shows its progress on a terminal.
+
+Exit status: 0 done; 1 a file not written, no window, no memory, a fatal
+message; 2 a usage error or a run past the limits; 3 the motion became
+unstable (the file is written); 128+n stopped by signal n.
+
+The manual: man 6 ventaris
+)x",
+     R"x(Aufruf: ventaris [--help | --version]
+        ventaris [--setup TEXT]
+        ventaris [--setup TEXT] --png DATEI --at T [--width B]
+        ventaris [--setup TEXT] --gif DATEI --to T [--fps F] [--width B]
+        ventaris [--setup TEXT] --csv DATEI --to T
+        ventaris [--setup TEXT] --modes-csv DATEI --to T
+        ventaris [--setup TEXT] --wav DATEI --to T
+        ventaris [--setup TEXT] --modes
+        ventaris [--setup TEXT] --describe --at T
+        ventaris [--setup TEXT] --sweep F1:F2:ANZAHL --to T [--csv DATEI]
+                 [--jobs N]
+
+Eine interaktive Lehrsimulation: ein Puls läuft über eine Saite aus
+Massenpunkten, die Federn verbinden, in einem eigenen Fenster.
+
+Menüs:        der erste Buchstabe eines Eintrags wählt ihn; die Pfeiltasten
+              bewegen die Markierung, Enter wählt; oder einen Eintrag
+              anklicken. F1 zeigt die Versionsangabe; ? listet alle Tasten
+              auf einer eigenen Seite.
+Daten- und Optionsseiten:
+              die Werte überschreiben; Tab und Umschalt+Tab wechseln das
+              Feld, Enter übernimmt die Seite, Escape verlässt sie unverändert.
+Animation:    Los läuft bis Escape oder zu einem Klick, in einem Tempo, das
+              + und - ändern; während es läuft, ändern Rechts, Links, Bild
+              auf, Bild ab, [ und ] die Frequenz des Antriebs, A a die
+              Amplitude, D d die Dämpfung, K k die Federkonstante, O hält den
+              Antrieb an und startet ihn, Hoch, Runter oder der Zeiger
+              bewegen ein von Hand angetriebenes Ende, S spielt den Klang der
+              Saite, T zeigt eine Spur früherer Formen, P die Projektorpalette;
+              Schritt zeichnet ein Bild;
+              Werte zeigt die Koordinaten eines angeklickten Punkts einer
+              Grafik.
+
+Optionen:
+  -h, --help     diesen Text zeigen und enden
+  --version      Namen und Version zeigen und enden
+  --setup TEXT   mit einer Einstellung starten, z. B. "n=50 left=0.05
+                 end=fixed"; ihre Schlüssel:
+                 n left right amp dur dt drive freq mode k damp
+                 plot m1 c1 m2 c2 every method end off palette trace lang
+  --png DATEI    den Grafikschirm bei T s (--at) als Bild schreiben und enden
+  --gif DATEI    den Grafikschirm von 0 bis T s (--to) als Animation schreiben,
+                 F Bilder je simulierter Sekunde (--fps, 10; 1/655.35 bis
+                 100), und enden
+  --csv DATEI    die Zahlen des Laufs von 0 bis T s (--to) schreiben und enden
+  --modes-csv DATEI  die Energie jeder Eigenmode von 0 bis T s schreiben und
+                 enden
+  --wav DATEI    den Klang der Saite von 0 bis T s (--to) schreiben, eine
+                 Sekunde Klang je simulierter Sekunde (44,1 kHz, 16 Bit,
+                 mono), und enden
+  --width B      die Breite der Bilder in Pixeln, 640 bis 8192 (640; die Höhe
+                 ist 3/4 davon)
+  --palette P    die Farben der Bilder: standard (hell auf Schwarz) oder
+                 projector (dunkel auf Weiß, für einen hellen Raum und Papier)
+  --no-menu      die Bilder ohne die Menüleiste
+  --modes        die Eigenfrequenzen der Saite (Hz) schreiben, ein 'n f' je
+                 Zeile, und enden (das ferne Ende fest oder frei)
+  --describe     in Worten schreiben, was die Saite bei T s (--at) tut: der
+                 Antrieb, der größte Ausschlag, das ferne Ende, die Energie,
+                 und enden
+  --sweep F1:F2:ANZAHL  die Saite aus der Ruhe bei ANZAHL Antriebsfrequenzen
+                 von F1 bis F2 Hz laufen lassen, jede T s lang (--to), und die
+                 Resonanzkurve nach --csv DATEI oder auf die Standardausgabe
+                 schreiben: jede Frequenz, die stationäre Amplitude der zwei
+                 verfolgten Massen (mm) am Ende des Laufs gemessen, und die
+                 Theorie der Eigenmoden dazu (drive=2, Ende fest oder frei;
+                 der Ausschlag ist nach etwa 10/damp s stationär)
+  --jobs N       die Läufe des Sweeps auf N Threads (einer je Kern), seine
+                 Zeilen gleich, was N auch sei
+
+DATEI: eine gewöhnliche Datei wird ganz ersetzt und behält ihre Rechte (eine
+schreibgeschützte wird abgelehnt); das Ziel eines Links wird geschrieben; ein
+Gerät oder ein FIFO wird direkt beschrieben; - ist die Standardausgabe. Ein
+Lauf über 1e10 Schritte, 2 GB oder 1e6 Bilder wird abgelehnt; ein langer
+zeigt seinen Fortschritt auf einem Terminal.
+
+Rückgabewert: 0 fertig; 1 eine Datei nicht geschrieben, kein Fenster, kein
+Speicher, eine fatale Meldung; 2 ein Aufruffehler oder ein Lauf über den
+Grenzen; 3 die Bewegung wurde instabil (die Datei ist geschrieben); 128+n
+durch Signal n beendet.
+
+Das Handbuch: man 6 ventaris
+)x"},
 };
 extern const int germanWordCount = static_cast<int>(sizeof germanWords / sizeof germanWords[0]);

@@ -901,5 +901,165 @@ extern const WordsEntry spanishWords[] = {
      R"x(Error de E/S remota)x"},
     {R"x(system error {} ({}))x",
      R"x(error del sistema {} ({}))x"},
+    // The command line's usage and options.
+    {R"x(Usage: ventaris [--help | --version]
+       ventaris [--setup TEXT]
+       ventaris [--setup TEXT] --png FILE --at T [--width W]
+       ventaris [--setup TEXT] --gif FILE --to T [--fps F] [--width W]
+       ventaris [--setup TEXT] --csv FILE --to T
+       ventaris [--setup TEXT] --modes-csv FILE --to T
+       ventaris [--setup TEXT] --wav FILE --to T
+       ventaris [--setup TEXT] --modes
+       ventaris [--setup TEXT] --describe --at T
+       ventaris [--setup TEXT] --sweep F1:F2:COUNT --to T [--csv FILE]
+                [--jobs N]
+
+An interactive teaching simulation of a pulse travelling along a string of
+point masses joined by springs, in a window of its own.
+
+Menus:       the first letter of an item chooses it; the arrow keys move the
+             highlight and Enter chooses; or click an item. F1 shows the
+             version banner; ? lists every key on a screen of its own.
+Data and options screens:
+             type over the values; Tab and Shift+Tab move between fields,
+             Enter accepts the screen, Escape leaves it unchanged.
+Animation:   Go runs until Escape or a click, at a pace that + and - change;
+             while it runs Right, Left, PgUp, PgDn, [ and ] change the
+             drive's frequency, A a the amplitude, D d the damping, K k the
+             spring constant, O stops and starts the drive, and Up, Down or
+             the pointer move a hand-driven end, S plays the string's sound,
+             T shows a trace of earlier shapes, P the projector palette;
+             Step draws one frame;
+             Values shows the coordinates of a clicked point of a graph.
+
+Options:
+  -h, --help     show this text and exit
+  --version      show the name and version and exit
+  --setup TEXT   start with a setup, e.g. "n=50 left=0.05 end=fixed"; its keys:
+                 n left right amp dur dt drive freq mode k damp
+                 plot m1 c1 m2 c2 every method end off palette trace lang
+  --png FILE     write the graph screen at T s (--at) as a picture, and exit
+  --gif FILE     write the graph screen from 0 to T s (--to) as an animation,
+                 F pictures a simulated second (--fps, 10; 1/655.35 to 100),
+                 and exit
+  --csv FILE     write the run's numbers from 0 to T s (--to), and exit
+  --modes-csv FILE  write the energy of each own mode from 0 to T s, and exit
+  --wav FILE     write the string's sound from 0 to T s (--to), a second of
+                 sound a simulated second (44.1 kHz, 16-bit, mono), and exit
+  --width W      the pictures' width in pixels, 640 to 8192 (640; the height
+                 is 3/4 of it)
+  --palette P    the pictures' colours: standard (light on black) or projector
+                 (dark on white, for a lit room and for paper)
+  --no-menu      the pictures without the menu bar
+  --modes        write the string's own frequencies (Hz), one 'n f' a line, and
+                 exit (the far end fixed or free)
+  --describe     write in words what the string is doing at T s (--at): the
+                 drive, the largest swing, the far end, the energy, and exit
+  --sweep F1:F2:COUNT  run the string from rest at COUNT drive frequencies from
+                 F1 to F2 Hz, each for T s (--to), and write the resonance
+                 curve to --csv FILE or standard output: each frequency, the
+                 steady amplitude of the two followed masses (mm) measured at
+                 the run's end, and the own modes' theory of it (drive=2,
+                 end fixed or free; the swing is steady after some 10/damp s)
+  --jobs N       the sweep's runs on N threads (one a core), its rows the same
+                 whatever N
+
+FILE: a regular file is replaced whole and keeps its mode (a read-only one is
+refused); a link's target is written; a device or a FIFO is written straight
+through; - is standard output. A run of more than 1e10 steps, 2 GB or 1e6
+pictures is refused; a long one shows its progress on a terminal.
+
+Exit status: 0 done; 1 a file not written, no window, no memory, a fatal
+message; 2 a usage error or a run past the limits; 3 the motion became
+unstable (the file is written); 128+n stopped by signal n.
+
+The manual: man 6 ventaris
+)x",
+     R"x(Uso: ventaris [--help | --version]
+     ventaris [--setup TEXTO]
+     ventaris [--setup TEXTO] --png ARCHIVO --at T [--width A]
+     ventaris [--setup TEXTO] --gif ARCHIVO --to T [--fps F] [--width A]
+     ventaris [--setup TEXTO] --csv ARCHIVO --to T
+     ventaris [--setup TEXTO] --modes-csv ARCHIVO --to T
+     ventaris [--setup TEXTO] --wav ARCHIVO --to T
+     ventaris [--setup TEXTO] --modes
+     ventaris [--setup TEXTO] --describe --at T
+     ventaris [--setup TEXTO] --sweep F1:F2:CANTIDAD --to T [--csv ARCHIVO]
+              [--jobs N]
+
+Una simulación interactiva para la enseñanza: un pulso recorre una cuerda de
+masas puntuales unidas por resortes, en una ventana propia.
+
+Menús:        la primera letra de una opción la elige; las flechas mueven
+              el resaltado y Enter elige; o haga clic en una opción. F1
+              muestra la versión; ? lista todas las teclas en una pantalla
+              propia.
+Pantallas de datos y de opciones:
+              escriba sobre los valores; Tab y Mayús+Tab pasan de un campo
+              a otro, Enter acepta la pantalla, Escape la deja sin cambios.
+Animación:    Iniciar corre hasta Escape o un clic, a un ritmo que cambian
+              + y -; mientras corre, Derecha, Izquierda, RePág, AvPág, [ y ]
+              cambian la frecuencia de la fuerza, A a la amplitud, D d el
+              amortiguamiento, K k la constante del resorte, O detiene y
+              arranca la fuerza, Arriba, Abajo o el puntero mueven un
+              extremo movido a mano, S toca el sonido de la cuerda, T muestra
+              un rastro de formas anteriores, P la paleta de proyector;
+              Paso dibuja un cuadro;
+              Valores muestra las coordenadas de un punto pulsado de una
+              gráfica.
+
+Opciones:
+  -h, --help     mostrar este texto y salir
+  --version      mostrar el nombre y la versión y salir
+  --setup TEXTO  empezar con un ajuste, p. ej. "n=50 left=0.05 end=fixed";
+                 sus claves:
+                 n left right amp dur dt drive freq mode k damp
+                 plot m1 c1 m2 c2 every method end off palette trace lang
+  --png ARCHIVO  escribir la pantalla de gráficas a T s (--at) como imagen, y
+                 salir
+  --gif ARCHIVO  escribir la pantalla de gráficas de 0 a T s (--to) como
+                 animación, F imágenes por segundo simulado (--fps, 10;
+                 1/655.35 a 100), y salir
+  --csv ARCHIVO  escribir los números de la ejecución de 0 a T s (--to), y
+                 salir
+  --modes-csv ARCHIVO  escribir la energía de cada modo propio de 0 a T s, y
+                 salir
+  --wav ARCHIVO  escribir el sonido de la cuerda de 0 a T s (--to), un
+                 segundo de sonido por segundo simulado (44,1 kHz, 16 bits,
+                 mono), y salir
+  --width A      el ancho de las imágenes en píxeles, de 640 a 8192 (640; el
+                 alto es 3/4 del ancho)
+  --palette P    los colores de las imágenes: standard (claro sobre negro) o
+                 projector (oscuro sobre blanco, para un aula iluminada y
+                 para papel)
+  --no-menu      las imágenes sin la barra de menú
+  --modes        escribir las frecuencias propias de la cuerda (Hz), un 'n f'
+                 por línea, y salir (el extremo lejano fijo o libre)
+  --describe     escribir en palabras lo que hace la cuerda a T s (--at): la
+                 fuerza, la mayor oscilación, el extremo lejano, la energía,
+                 y salir
+  --sweep F1:F2:CANTIDAD  hacer correr la cuerda desde el reposo a CANTIDAD
+                 frecuencias de la fuerza de F1 a F2 Hz, cada una T s (--to),
+                 y escribir la curva de resonancia en --csv ARCHIVO o en la
+                 salida estándar: cada frecuencia, la amplitud estacionaria
+                 de las dos masas seguidas (mm) medida al final, y la teoría
+                 de los modos propios (drive=2, extremo fijo o libre; la
+                 oscilación es estacionaria tras unos 10/damp s)
+  --jobs N       las ejecuciones del barrido en N hilos (uno por núcleo), sus
+                 filas iguales sea cual sea N
+
+ARCHIVO: un archivo normal se sustituye entero y conserva sus permisos (uno de
+solo lectura se rechaza); se escribe el destino de un enlace; un dispositivo o
+un FIFO se escribe directamente; - es la salida estándar. Se rechaza una
+ejecución de más de 1e10 pasos, 2 GB o 1e6 imágenes; una larga muestra su
+avance en una terminal.
+
+Estado de salida: 0 hecho; 1 un archivo no escrito, sin ventana, sin memoria,
+un mensaje fatal; 2 un error de uso o una ejecución fuera de los límites; 3 el
+movimiento se volvió inestable (el archivo se escribe); 128+n detenido por la
+señal n.
+
+El manual: man 6 ventaris
+)x"},
 };
 extern const int spanishWordCount = static_cast<int>(sizeof spanishWords / sizeof spanishWords[0]);

@@ -7,9 +7,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/TextEncoding.h"
 #include "shell/CommandLine.h"
 #include "tests/common/ResetLayers.h"
 #include "tests/output/ProgramRuns.h"
@@ -71,6 +75,43 @@ TEST(CommandLineWords, RefusalsAndFailuresInTheLanguageInUse) {
     SCOPED_TRACE(c.arguments[0] + " " + (c.arguments.size() > 1 ? c.arguments[1] : ""));
     EXPECT_EQ(ran.status, c.status) << ran.err;
     EXPECT_EQ(FirstLine(ran.err), c.line);
+  }
+}
+
+// The options' names, a setup's keys and its words stay English in the usage
+// of every language, and every line keeps to a terminal's 80 columns.
+TEST(CommandLineWords, HelpInEveryLanguageKeepsTheOptionNames) {
+  const std::string folder = TestFolder("command-line-help");
+  const Ran english = RunProgram(folder, {"--help"}, false, {"LC_ALL=C.UTF-8"});
+  ASSERT_EQ(english.status, 0);
+  const auto Names = [](const std::string& text) {
+    std::set<std::string> names;
+    const std::regex option("--[a-z-]+[a-z]");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
+      names.insert(it->str());
+    return names;
+  };
+  const std::string keys[] = {"n left right amp dur dt drive freq mode k damp\n",
+                              "plot m1 c1 m2 c2 every method end off palette trace lang\n"};
+  struct Case {
+    Environment environment;
+    const char* opening;
+  };
+  const Case cases[] = {{german, "Aufruf: ventaris [--help | --version]\n"},
+                        {spanish, "Uso: ventaris [--help | --version]\n"},
+                        {{"LC_ALL", "LANG=de_AT.UTF-8"}, "Aufruf: ventaris [--help | --version]\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opening);
+    const Ran help = RunProgram(folder, {"--help"}, false, c.environment);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(FirstLine(help.out), c.opening);
+    EXPECT_EQ(Names(help.out), Names(english.out));
+    for (const std::string& line : keys) EXPECT_NE(help.out.find(line), std::string::npos) << line;
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(GlyphCount(line), 79u) << line;
+    const Ran refused = RunProgram(folder, {"--bogus"}, false, c.environment);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err.substr(refused.err.find("\n\n") + 2), help.out) << "the usage after a usage error";
   }
 }
 
