@@ -903,6 +903,20 @@ extern const WordsEntry germanWords[] = {
      R"x(Ein-/Ausgabefehler an entferntem Gerät)x"},
     {R"x(system error {} ({}))x",
      R"x(Systemfehler {} ({}))x"},
+    {R"x(Graphics Error: )x",
+     R"x(Grafikfehler: )x"},
+    {R"x(No graphics display found)x",
+     R"x(Keine Grafikanzeige gefunden)x"},
+    {R"x(Invalid graphics mode)x",
+     R"x(Ungültiger Grafikmodus)x"},
+    {R"x(Graphics error)x",
+     R"x(Grafikfehler)x"},
+    {R"x(Cannot open the display)x",
+     R"x(Die Anzeige lässt sich nicht öffnen)x"},
+    {R"x(Cannot open a window)x",
+     R"x(Kein Fenster zu öffnen)x"},
+    {R"x(Cannot draw in the window)x",
+     R"x(Im Fenster lässt sich nicht zeichnen)x"},
     // The command line's usage and options.
     {R"x(Usage: ventaris [--help | --version]
        ventaris [--setup TEXT]

@@ -901,6 +901,20 @@ extern const WordsEntry spanishWords[] = {
      R"x(Error de E/S remota)x"},
     {R"x(system error {} ({}))x",
      R"x(error del sistema {} ({}))x"},
+    {R"x(Graphics Error: )x",
+     R"x(Error gráfico: )x"},
+    {R"x(No graphics display found)x",
+     R"x(No se encontró una pantalla gráfica)x"},
+    {R"x(Invalid graphics mode)x",
+     R"x(Modo gráfico no válido)x"},
+    {R"x(Graphics error)x",
+     R"x(Error gráfico)x"},
+    {R"x(Cannot open the display)x",
+     R"x(No se puede abrir la pantalla)x"},
+    {R"x(Cannot open a window)x",
+     R"x(No se puede abrir una ventana)x"},
+    {R"x(Cannot draw in the window)x",
+     R"x(No se puede dibujar en la ventana)x"},
     // The command line's usage and options.
     {R"x(Usage: ventaris [--help | --version]
        ventaris [--setup TEXT]
