@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -84,11 +83,15 @@ TEST(CommandLineWords, HelpInEveryLanguageKeepsTheOptionNames) {
   const std::string folder = TestFolder("command-line-help");
   const Ran english = RunProgram(folder, {"--help"}, false, {"LC_ALL=C.UTF-8"});
   ASSERT_EQ(english.status, 0);
+  // Every "--name" the text holds.
   const auto Names = [](const std::string& text) {
     std::set<std::string> names;
-    const std::regex option("--[a-z-]+[a-z]");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
-      names.insert(it->str());
+    for (size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+      size_t end = at + 2;
+      while (end < text.size() && ((text[end] >= 'a' && text[end] <= 'z') || text[end] == '-')) ++end;
+      if (end > at + 2) names.insert(text.substr(at, end - at));
+      at = end - 2;
+    }
     return names;
   };
   const std::string keys[] = {"n left right amp dur dt drive freq mode k damp\n",

@@ -231,7 +231,7 @@ TEST_F(KeptSetup, TheComplaintsAreInTheLanguageInUse) {
     ScriptEnd();
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.said);
-  }
+  }  ResetLanguage();  // the tests after it start in English
 }
 
 // Anything but a regular file in the setup's place is not opened: a FIFO (which
