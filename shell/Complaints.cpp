@@ -31,11 +31,9 @@ int ErrorNumberOf(std::string_view text) {
 }
 
 bool CannotWriteForm(std::string_view text, int depth, std::string& words) {
-  constexpr std::string_view opening = "cannot write '", closing = "': ";
-  const size_t close = text.rfind(closing);
-  if (text.rfind(opening, 0) != 0 || close == std::string_view::npos || close < opening.size()) return false;
-  const std::string_view path = text.substr(opening.size(), close - opening.size());
-  words = Tr("cannot write '") + std::string(path) + Tr("': ") + InWords(text.substr(close + closing.size()), depth);
+  std::string path, why;
+  if (!CannotWriteParts(std::string(text), path, why)) return false;
+  words = Tr("cannot write '") + path + Tr("': ") + InWords(why, depth);
   return true;
 }
 
@@ -82,6 +80,15 @@ std::string InWords(std::string_view text, int depth) {
 }
 
 }  // namespace
+
+bool CannotWriteParts(const std::string& reason, std::string& path, std::string& why) {
+  constexpr std::string_view opening = "cannot write '", closing = "': ";
+  const size_t close = reason.rfind(closing);
+  if (reason.rfind(opening, 0) != 0 || close == std::string::npos || close < opening.size()) return false;
+  path = reason.substr(opening.size(), close - opening.size());
+  why = reason.substr(close + closing.size());
+  return true;
+}
 
 std::string ReasonInWords(const std::string& english) {
   if (LanguageInUse() == Language::english) return english;

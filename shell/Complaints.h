@@ -11,6 +11,10 @@
 // A reason in the language in use; in English as it is.
 std::string ReasonInWords(const std::string& english);
 
+// The path and the cause of the file writer's "cannot write 'PATH': WHY";
+// false for any other reason.
+bool CannotWriteParts(const std::string& reason, std::string& path, std::string& why);
+
 // "ventaris: " and the reason in words, a line of its own on err.
 void Complain(std::FILE* err, const std::string& english);
 

@@ -29,7 +29,7 @@ namespace {
 // not read into memory.
 constexpr std::uintmax_t keptSetupLimit = 4096;
 
-void Complain(const std::string& line) { Complain(stderr, line); }
+void Tell(const std::string& line) { Complain(stderr, line); }
 
 // A setup that cannot be kept is reported once a run, not at every acceptance.
 bool keepingFailed = false;
@@ -39,7 +39,7 @@ bool keepingFailed = false;
 bool ReadPageKept(std::string& text) {
   static char kept[keptSetupLimit];
   const int read = ReadPageSetup(kept, static_cast<int>(keptSetupLimit));
-  if (read == -2) Complain("cannot read the kept setup; the program starts without it");
+  if (read == -2) Tell("cannot read the kept setup; the program starts without it");
   if (read != 0) return false;
   text = kept;
   return true;
@@ -70,7 +70,7 @@ bool ReadFileKept(std::string& text) {
   if (fd >= 0) close(fd);
   if (!read) {
     const std::string named = path + (fd >= 0 && !regular ? Tr(" (it is not a regular file)") : "");
-    Complain(TrWith("cannot read the kept setup {}; the program starts without it", {named}));
+    Tell(TrWith("cannot read the kept setup {}; the program starts without it", {named}));
     return false;
   }
   text = std::move(content);
@@ -94,7 +94,7 @@ void WriteFileKept(const std::string& text) {
     kept = FinishOutput(file, error);
   }
   AbandonOutput(file);
-  if (!kept && !keepingFailed) Complain(TrWith("cannot keep the setup in {}", {path}));
+  if (!kept && !keepingFailed) Tell(TrWith("cannot keep the setup in {}", {path}));
   keepingFailed = keepingFailed || !kept;
 }
 
@@ -116,7 +116,7 @@ void RefuseGivenSetup(const std::string& reason) {
   if (RunsInPage()) {
     ShowPageNotice(("Setup not used: " + reason).c_str());
   } else {
-    Complain(reason);
+    Tell(reason);
   }
 }
 
@@ -149,7 +149,7 @@ void ApplyStartSetup() {
   }
   std::string kept;
   if (!programStart.keepSetup || !ReadKept(kept)) return;
-  if (!ApplySetupText(kept, reason)) Complain("the kept setup is ignored (" + reason + ")");
+  if (!ApplySetupText(kept, reason)) Tell("the kept setup is ignored (" + reason + ")");
 }
 
 void KeepSetup() {

@@ -59,6 +59,15 @@ bool WriteRunSoFar(FILE* stream, bool& repeated) {
 
 constexpr int maxSaveNumber = 9999;
 
+// "Not saved: " and why, within the message line: a file's failure is one
+// template of the file and the C library's reason, so that the reason keeps
+// its room in every language.
+std::string NotSaved(const std::string& error) {
+  std::string path, why;
+  if (!CannotWriteParts(error, path, why)) return Tr("Not saved: ") + ReasonInWords(error);
+  return TrWith("Not saved: cannot write '{}': {}", {path, ReasonInWords(why)});
+}
+
 // Names the two finished files ventaris-<n>.png and .csv with the first n that
 // neither name is taken for.
 bool NameRunFiles(OutputFile& picture, OutputFile& numbers, std::string& message) {
@@ -68,7 +77,7 @@ bool NameRunFiles(OutputFile& picture, OutputFile& numbers, std::string& message
     const std::string temporary = picture.temporaryPath;
     if (!NameOutput(picture, stem + ".png", false, errorNumber)) {
       if (errorNumber == EEXIST) continue;
-      message = Tr("Not saved: ") + ReasonInWords(CannotWrite(stem + ".png", errorNumber));
+      message = NotSaved(CannotWrite(stem + ".png", errorNumber));
       return false;
     }
     if (NameOutput(numbers, stem + ".csv", false, errorNumber)) {
@@ -80,7 +89,7 @@ bool NameRunFiles(OutputFile& picture, OutputFile& numbers, std::string& message
     const bool back = std::rename((stem + ".png").c_str(), temporary.c_str()) == 0;
     picture.temporaryPath = back ? temporary : stem + ".png";
     if (!back || errorNumber != EEXIST) {
-      message = Tr("Not saved: ") + ReasonInWords(CannotWrite(stem + ".csv", errorNumber));
+      message = NotSaved(CannotWrite(stem + ".csv", errorNumber));
       return false;
     }
   }
@@ -106,7 +115,7 @@ bool SaveRunFiles(std::string& message) {
   if (error.empty()) CloseOutput(numbers, error);
   if (error.empty() && !repeated) error = "the run has changed since its start and cannot be repeated";
   const bool saved = error.empty() && NameRunFiles(picture, numbers, message);
-  if (!error.empty()) message = Tr("Not saved: ") + ReasonInWords(error);
+  if (!error.empty()) message = NotSaved(error);
   AbandonOutput(picture);
   AbandonOutput(numbers);
   // At most 80 bytes, cut before a character rather than inside one.

@@ -917,6 +917,8 @@ extern const WordsEntry germanWords[] = {
      R"x(Kein Fenster zu öffnen)x"},
     {R"x(Cannot draw in the window)x",
      R"x(Im Fenster lässt sich nicht zeichnen)x"},
+    {R"x(Not saved: cannot write '{}': {})x",
+     R"x(Nicht gespeichert, '{}': {})x"},
     // The command line's usage and options.
     {R"x(Usage: ventaris [--help | --version]
        ventaris [--setup TEXT]

@@ -915,6 +915,8 @@ extern const WordsEntry spanishWords[] = {
      R"x(No se puede abrir una ventana)x"},
     {R"x(Cannot draw in the window)x",
      R"x(No se puede dibujar en la ventana)x"},
+    {R"x(Not saved: cannot write '{}': {})x",
+     R"x(No guardado, '{}': {})x"},
     // The command line's usage and options.
     {R"x(Usage: ventaris [--help | --version]
        ventaris [--setup TEXT]

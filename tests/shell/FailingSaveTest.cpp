@@ -120,8 +120,8 @@ TEST_F(FailingWindowSave, TheMessageLineSaysWhyInItsLanguage) {
     std::string message;
   };
   const Case cases[] = {
-      {"lang=de", 'G', 'L', 'D', "Nicht gespeichert: kann 'ventaris.png' nicht schreiben: Datei zu groß"},
-      {"lang=es", 'G', 'I', 'F', "No guardado: no se puede escribir 'ventaris.png': Archivo demasiado grande"},
+      {"lang=de", 'G', 'L', 'D', "Nicht gespeichert, 'ventaris.png': Datei zu groß"},
+      {"lang=es", 'G', 'I', 'F', "No guardado, 'ventaris.png': Archivo demasiado grande"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setup);
