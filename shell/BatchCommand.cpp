@@ -19,7 +19,6 @@
 #include "shell/MainProgram.h"
 #include "shell/ModesOutput.h"
 #include "shell/SetupText.h"
-#include "toolkit/Language.h"
 #include "toolkit/Words.h"
 
 BatchCommand batchCommand;
