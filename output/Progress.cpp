@@ -8,6 +8,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <string>
+
+#include "toolkit/Words.h"
 
 namespace {
 
@@ -59,8 +62,12 @@ void ReportProgress(double reached) {
   char left[32] = "?";
   if (share > 0) PutDuration(left, sizeof left, elapsed * (1 - share) / share);
   // Back to the line's start, the line, and the rest of the old one erased.
-  std::fprintf(stderr, "\rventaris: t = %.6g of %.6g s, %3.0f %% done, about %s left\033[K", reached,
-               progress.endTime, 100 * share, left);
+  char numbers[3][32];
+  std::snprintf(numbers[0], sizeof numbers[0], "%.6g", reached);
+  std::snprintf(numbers[1], sizeof numbers[1], "%.6g", progress.endTime);
+  std::snprintf(numbers[2], sizeof numbers[2], "%3.0f", 100 * share);
+  const std::string line = TrWith("t = {} of {} s, {} % done, about {} left", {numbers[0], numbers[1], numbers[2], left});
+  std::fprintf(stderr, "\rventaris: %s\033[K", line.c_str());
   std::fflush(stderr);
   progress.drawn = true;
 }

@@ -12,12 +12,14 @@
 #include "display/ProgramString.h"
 #include "model/ModelState.h"
 #include "shell/CommandLine.h"
+#include "shell/Complaints.h"
 #include "shell/KeptSetup.h"
 #include "output/Pictures.h"
 #include "platform/Palette.h"
 #include "shell/MainProgram.h"
 #include "shell/ModesOutput.h"
 #include "shell/SetupText.h"
+#include "toolkit/Words.h"
 
 BatchCommand batchCommand;
 
@@ -89,13 +91,13 @@ bool Fail(std::string& reason, std::string text) {
 bool ReadAll(int argc, const char* const* argv, ReadOptions& read, std::string& reason) {
   for (int a = 1; a < argc; ++a) {
     const int i = OptionIndex(argv[a]);
-    if (i < 0) return Fail(reason, "unknown argument '" + Shown(argv[a]) + "'");
+    if (i < 0) return Fail(reason, TrWith("unknown argument '{}'", {Shown(argv[a])}));
     const RunOption& option = runOptions[i];
-    if (read.value[i] != nullptr) return Fail(reason, std::string(option.name) + " is given twice");
+    if (read.value[i] != nullptr) return Fail(reason, TrWith("{} is given twice", {option.name}));
     if (option.value == Value::None) {
       read.value[i] = "";
     } else {
-      if (a + 1 >= argc) return Fail(reason, std::string(option.name) + " needs a value");
+      if (a + 1 >= argc) return Fail(reason, TrWith("{} needs a value", {option.name}));
       read.value[i] = argv[++a];
     }
     if (option.names == 0) continue;
@@ -105,7 +107,9 @@ bool ReadAll(int argc, const char* const* argv, ReadOptions& read, std::string& 
       continue;
     }
     if (read.output != forRun)
-      return Fail(reason, "only one of --png, --gif, --csv, --modes-csv, --wav, --modes, --sweep and --describe at a time");
+      return Fail(reason, TrWith("only one of {} at a time",
+                                 {"--png, --gif, --csv, --modes-csv, --wav, --modes, --sweep" + std::string(Tr(" and ")) +
+                                  "--describe"}));
     read.output = option.names;
   }
   return true;
@@ -123,10 +127,10 @@ const char* OutputName(unsigned output) {
 bool CheckTogether(const ReadOptions& read, std::string& reason) {
   for (int i = 0; i < optionCount; ++i)
     if (read.value[i] != nullptr && (runOptions[i].goesWith & read.output) == 0)
-      return Fail(reason, std::string(runOptions[i].name) + " does not go with " + OutputName(read.output));
+      return Fail(reason, TrWith("{} does not go with {}", {runOptions[i].name, Tr(OutputName(read.output))}));
   for (int i = 0; i < optionCount; ++i)
     if (read.value[i] == nullptr && (runOptions[i].needs & read.output) != 0)
-      return Fail(reason, std::string(OutputName(read.output)) + " needs " + runOptions[i].name);
+      return Fail(reason, TrWith("{} needs {}", {OutputName(read.output), runOptions[i].name}));
   return true;
 }
 
@@ -240,11 +244,11 @@ int AnswerRunOptions(int argc, const char* const* argv, std::FILE* err, const ch
   ReadOptions read;
   std::string reason;
   if (!ReadAll(argc, argv, read, reason) || !CheckTogether(read, reason) || !StoreAll(read, reason)) {
-    std::fprintf(err, "ventaris: %s\n\n%s", reason.c_str(), usage);
+    std::fprintf(err, "ventaris: %s\n\n%s", ReasonInWords(reason).c_str(), usage);
     return usageErrorCode;
   }
   if (programStart.setupGiven && !CheckSetupText(programStart.setupText, reason)) {
-    std::fprintf(err, "ventaris: %s\n", reason.c_str());
+    Complain(err, reason);
     return usageErrorCode;
   }
   return -1;
@@ -257,7 +261,7 @@ int RunBatchCommand() {
   StartStringAndOptions();
   std::string reason;
   if (!ApplySetupText(programStart.setupText, reason)) {
-    std::fprintf(stderr, "ventaris: %s\n", reason.c_str());
+    Complain(stderr, reason);
     return usageErrorCode;
   }
   if (batchCommand.palette >= 0)
@@ -265,7 +269,7 @@ int RunBatchCommand() {
   if (batchCommand.modes) return WriteOwnFrequencies(stdout, stderr);
   if (batchCommand.sweep) return RunSweep(batchCommand.sweepRequest);
   if (driveKind == handDrive) {
-    std::fprintf(stderr, "ventaris: drive=hand follows a pointer while Go runs; a batch run has none\n");
+    Complain(stderr, "drive=hand follows a pointer while Go runs; a batch run has none");
     return usageErrorCode;
   }
   return RunBatch(batchCommand.request);

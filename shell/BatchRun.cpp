@@ -45,11 +45,13 @@
 #include "platform/System.h"
 #include "platform/headless/Headless.h"
 #include "shell/CommandLine.h"
+#include "shell/Complaints.h"
 #include "shell/MainProgram.h"
 #include "shell/SoundFile.h"
 #include "toolkit/Menus.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
+#include "toolkit/Words.h"
 
 namespace {
 
@@ -169,7 +171,7 @@ int WriteWhole(const std::string& path, Write write) {
     }
   }
   if (error.empty()) return 0;
-  std::fprintf(stderr, "ventaris: %s\n", error.c_str());
+  Complain(stderr, error);
   return 1;
 }
 
@@ -248,7 +250,7 @@ int RunDescribe(const BatchRequest& request) {
   GoFor(FramesBy(request.time), false);
   const std::string words = DescribeString() + "\n";
   if (std::fputs(words.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "ventaris: %s\n", CannotWrite("-", errno != 0 ? errno : EIO).c_str());
+    Complain(stderr, CannotWrite("-", errno != 0 ? errno : EIO));
     return 1;
   }
   return 0;
@@ -268,9 +270,9 @@ int RunKind(const BatchRequest& request) {
   } catch (const ProgramHalt&) {  // graphics refused, or no memory for Go's pages
     EndProgress();
     if (request.kind == BatchKind::Describe) {
-      std::fprintf(stderr, "ventaris: the graph screen could not be drawn for the words\n");
+      Complain(stderr, "the graph screen could not be drawn for the words");
     } else {
-      std::fprintf(stderr, "ventaris: the graph screen could not be drawn for '%s'\n", request.path.c_str());
+      Complain(stderr, TrWith("the graph screen could not be drawn for '{}'", {request.path}));
     }
   }
   return 1;
@@ -281,12 +283,12 @@ int RunKind(const BatchRequest& request) {
 int RunBatch(const BatchRequest& request) {
   std::string reason;
   if (!RequestMakesSense(request, reason)) {
-    std::fprintf(stderr, "ventaris: %s\n", reason.c_str());
+    Complain(stderr, reason);
     return usageErrorCode;
   }
   reason = RunRefusal(Estimate(request));
   if (!reason.empty()) {
-    std::fprintf(stderr, "ventaris: refused: %s\n", reason.c_str());
+    Complain(stderr, "refused: " + reason);
     return usageErrorCode;
   }
   StartProgress(request.time);
@@ -295,7 +297,7 @@ int RunBatch(const BatchRequest& request) {
   // The file is whole, but its numbers are not physics: said in the graph
   // screen's words, and the run does not pass for a success.
   if (status == 0 && MotionUnstable()) {
-    std::fprintf(stderr, "ventaris: %s\n", unstableMotionMessage);
+    Complain(stderr, unstableMotionMessage);
     return unstableRunCode;
   }
   return status;

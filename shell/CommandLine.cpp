@@ -5,6 +5,10 @@
 #include <string>
 
 #include "shell/BatchCommand.h"
+#include "shell/Complaints.h"
+#include "shell/SetupText.h"
+#include "toolkit/Language.h"
+#include "toolkit/Words.h"
 
 #ifndef VENTARIS_VERSION
 #error "the build passes the program's version as VENTARIS_VERSION"
@@ -154,6 +158,14 @@ std::string Printable(const char* arg) {
   return shown;
 }
 
+// A setup given on the command line that names its language speaks it from
+// the first word the program says, a refusal of the setup itself included.
+void TakeSetupLanguage(int argc, const char* const* argv) {
+  Language language = Language::english;
+  for (int a = 1; a + 1 < argc; ++a)
+    if (Is(argv[a], "--setup") && SetupLanguage(argv[a + 1], language)) SetLanguage(language);
+}
+
 int Answer(std::FILE* out, std::FILE* err, const char* text) {
   errno = 0;
   return FinishAnswer(out, err, std::fputs(text, out) >= 0);
@@ -167,27 +179,25 @@ int FinishAnswer(std::FILE* out, std::FILE* err, bool written) {
   const bool flushed = std::fflush(out) == 0;
   if (written && flushed && std::ferror(out) == 0) return 0;
   const int cause = errno;
-  if (cause != 0) {
-    std::fprintf(err, "ventaris: write error: %s\n", std::strerror(cause));
-  } else {
-    std::fputs("ventaris: write error\n", err);
-  }
+  Complain(err, cause != 0 ? "write error: " + std::string(std::strerror(cause)) : "write error");
   return writeErrorCode;
 }
 
 const char* ProgramVersion() { return VENTARIS_VERSION; }
 
 int AnswerCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-  if (argc > 1 && IsRunOption(argv[1])) return AnswerRunOptions(argc, argv, err, usageText);
+  TakeSetupLanguage(argc, argv);
+  const char* usage = Tr(usageText);
+  if (argc > 1 && IsRunOption(argv[1])) return AnswerRunOptions(argc, argv, err, usage);
   if (argc <= 1) return -1;
   const char* arg = argv[1];
   if (argc == 2 && Is(arg, "--version")) {
     return Answer(out, err, (std::string("ventaris ") + ProgramVersion() + "\n").c_str());
   }
   if (argc == 2 && (Is(arg, "--help") || Is(arg, "-h"))) {
-    return Answer(out, err, usageText);
+    return Answer(out, err, usage);
   }
   const char* unknown = argc == 2 || !(Is(arg, "--version") || Is(arg, "--help") || Is(arg, "-h")) ? arg : argv[2];
-  std::fprintf(err, "ventaris: unknown argument '%s'\n\n%s", Printable(unknown).c_str(), usageText);
+  std::fprintf(err, "ventaris: %s\n\n%s", TrWith("unknown argument '{}'", {Printable(unknown)}).c_str(), usage);
   return usageErrorCode;
 }

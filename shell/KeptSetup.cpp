@@ -16,7 +16,9 @@
 
 #include "output/OutputFile.h"
 #include "platform/Storage.h"
+#include "shell/Complaints.h"
 #include "shell/SetupText.h"
+#include "toolkit/Words.h"
 
 
 ProgramStart programStart;
@@ -27,7 +29,7 @@ namespace {
 // not read into memory.
 constexpr std::uintmax_t keptSetupLimit = 4096;
 
-void Complain(const std::string& line) { std::fprintf(stderr, "ventaris: %s\n", line.c_str()); }
+void Tell(const std::string& line) { Complain(stderr, line); }
 
 // A setup that cannot be kept is reported once a run, not at every acceptance.
 bool keepingFailed = false;
@@ -37,7 +39,7 @@ bool keepingFailed = false;
 bool ReadPageKept(std::string& text) {
   static char kept[keptSetupLimit];
   const int read = ReadPageSetup(kept, static_cast<int>(keptSetupLimit));
-  if (read == -2) Complain("cannot read the kept setup; the program starts without it");
+  if (read == -2) Tell("cannot read the kept setup; the program starts without it");
   if (read != 0) return false;
   text = kept;
   return true;
@@ -67,8 +69,8 @@ bool ReadFileKept(std::string& text) {
   }
   if (fd >= 0) close(fd);
   if (!read) {
-    Complain(std::string("cannot read the kept setup ") + path +
-             (fd >= 0 && !regular ? " (it is not a regular file)" : "") + "; the program starts without it");
+    const std::string named = path + (fd >= 0 && !regular ? Tr(" (it is not a regular file)") : "");
+    Tell(TrWith("cannot read the kept setup {}; the program starts without it", {named}));
     return false;
   }
   text = std::move(content);
@@ -92,7 +94,7 @@ void WriteFileKept(const std::string& text) {
     kept = FinishOutput(file, error);
   }
   AbandonOutput(file);
-  if (!kept && !keepingFailed) Complain("cannot keep the setup in " + path);
+  if (!kept && !keepingFailed) Tell(TrWith("cannot keep the setup in {}", {path}));
   keepingFailed = keepingFailed || !kept;
 }
 
@@ -114,7 +116,7 @@ void RefuseGivenSetup(const std::string& reason) {
   if (RunsInPage()) {
     ShowPageNotice(("Setup not used: " + reason).c_str());
   } else {
-    Complain(reason);
+    Tell(reason);
   }
 }
 
@@ -147,7 +149,7 @@ void ApplyStartSetup() {
   }
   std::string kept;
   if (!programStart.keepSetup || !ReadKept(kept)) return;
-  if (!ApplySetupText(kept, reason)) Complain("the kept setup is ignored (" + reason + ")");
+  if (!ApplySetupText(kept, reason)) Tell("the kept setup is ignored (" + reason + ")");
 }
 
 void KeepSetup() {

@@ -7,16 +7,17 @@
 #include "model/OwnFrequencies.h"
 #include "model/Validation.h"
 #include "shell/CommandLine.h"
+#include "shell/Complaints.h"
 
 int WriteOwnFrequencies(std::FILE* out, std::FILE* err) {
   if (!FarEndReflects()) {
-    std::fprintf(err, "ventaris: %s: the own frequencies need end=fixed or end=free\n", noStandingWaveText);
+    Complain(err, std::string(noStandingWaveText) + ": the own frequencies need end=fixed or end=free");
     return usageErrorCode;
   }
   UpdateOwnFrequencies(springConstant, farEnd);
   // One mass is the far end itself: no point of the string moves on its own.
   if (ownModes.count < 1) {
-    std::fprintf(err, "ventaris: a string of one mass has no own mode: it needs n=2 or more\n");
+    Complain(err, "a string of one mass has no own mode: it needs n=2 or more");
     return usageErrorCode;
   }
   errno = 0;

@@ -23,6 +23,7 @@
 #include "output/RunRows.h"
 #include "platform/Graphics.h"
 #include "shell/BatchRun.h"
+#include "shell/Complaints.h"
 #include "toolkit/Words.h"
 
 namespace {
@@ -58,15 +59,13 @@ bool WriteRunSoFar(FILE* stream, bool& repeated) {
 
 constexpr int maxSaveNumber = 9999;
 
-// A file's failure in the language in use: "cannot write 'path': reason" has
-// its words and its reason looked up, the path kept as it is.
-std::string Shown(const std::string& error) {
-  constexpr std::string_view opening = "cannot write '", closing = "': ";
-  const size_t close = error.rfind(closing);
-  if (error.rfind(opening, 0) != 0 || close == std::string::npos || close < opening.size()) return TrFilled(error);
-  const std::string path = error.substr(opening.size(), close - opening.size());
-  const std::string reason = error.substr(close + closing.size());
-  return Tr("cannot write '") + path + Tr("': ") + Tr(reason.c_str());
+// "Not saved: " and why, within the message line: a file's failure is one
+// template of the file and the C library's reason, so that the reason keeps
+// its room in every language.
+std::string NotSaved(const std::string& error) {
+  std::string path, why;
+  if (!CannotWriteParts(error, path, why)) return Tr("Not saved: ") + ReasonInWords(error);
+  return TrWith("Not saved: cannot write '{}': {}", {path, ReasonInWords(why)});
 }
 
 // Names the two finished files ventaris-<n>.png and .csv with the first n that
@@ -78,7 +77,7 @@ bool NameRunFiles(OutputFile& picture, OutputFile& numbers, std::string& message
     const std::string temporary = picture.temporaryPath;
     if (!NameOutput(picture, stem + ".png", false, errorNumber)) {
       if (errorNumber == EEXIST) continue;
-      message = Tr("Not saved: ") + Shown(CannotWrite(stem + ".png", errorNumber));
+      message = NotSaved(CannotWrite(stem + ".png", errorNumber));
       return false;
     }
     if (NameOutput(numbers, stem + ".csv", false, errorNumber)) {
@@ -90,7 +89,7 @@ bool NameRunFiles(OutputFile& picture, OutputFile& numbers, std::string& message
     const bool back = std::rename((stem + ".png").c_str(), temporary.c_str()) == 0;
     picture.temporaryPath = back ? temporary : stem + ".png";
     if (!back || errorNumber != EEXIST) {
-      message = Tr("Not saved: ") + Shown(CannotWrite(stem + ".csv", errorNumber));
+      message = NotSaved(CannotWrite(stem + ".csv", errorNumber));
       return false;
     }
   }
@@ -106,15 +105,17 @@ bool SaveRunFiles(std::string& message) {
   std::string error;
   bool repeated = true;
   SetPictureWidth(minPictureWidth);
+  errno = 0;
   if (OpenTemporary(picture, "ventaris.png", error) && !WritePicturePng(picture.stream, PageData(VisualPage())))
-    error = CannotWrite(picture.path, EIO);
+    error = CannotWrite(picture.path, errno != 0 ? errno : EIO);
   if (error.empty()) CloseOutput(picture, error);
+  errno = 0;
   if (error.empty() && OpenTemporary(numbers, "ventaris.csv", error) && !WriteRunSoFar(numbers.stream, repeated))
-    error = CannotWrite(numbers.path, EIO);
+    error = CannotWrite(numbers.path, errno != 0 ? errno : EIO);
   if (error.empty()) CloseOutput(numbers, error);
   if (error.empty() && !repeated) error = "the run has changed since its start and cannot be repeated";
   const bool saved = error.empty() && NameRunFiles(picture, numbers, message);
-  if (!error.empty()) message = Tr("Not saved: ") + Shown(error);
+  if (!error.empty()) message = NotSaved(error);
   AbandonOutput(picture);
   AbandonOutput(numbers);
   // At most 80 bytes, cut before a character rather than inside one.

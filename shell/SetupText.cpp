@@ -275,6 +275,30 @@ bool ReadValues(SetupEntries& entries, std::string& reason) {
   return true;
 }
 
+}  // namespace
+
+bool SetupLanguage(std::string_view text, Language& language) {
+  bool named = false;
+  if (!text.empty() && text.front() == '?') text.remove_prefix(1);  // a page's query as it stands
+  for (size_t i = 0; i < text.size();) {
+    size_t end = i;
+    while (end < text.size() && !IsSeparator(text[end])) ++end;
+    const std::string_view pair = text.substr(i, end - i);
+    i = end + 1;
+    const size_t equals = pair.find('=');
+    const int k = equals == std::string_view::npos ? -1 : KeyIndex(pair.substr(0, equals));
+    int32_t code = 0;
+    if (k < 0 || setupKeys[k].field != languageField || setupKeys[k].screen != SetupScreen::View ||
+        !WordCode(setupKeys[k], pair.substr(equals + 1), code))
+      continue;
+    language = static_cast<Language>(code);
+    named = true;
+  }
+  return named;
+}
+
+namespace {
+
 // ---- Checking -----------------------------------------------------------
 
 // The options' fields, rounded as the screen reads them.

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/Language.h"
+
 // Parses and checks the whole text with the screens' checks. On success stores
 // the values into the data screen's fields and the options as if both screens
 // had been accepted, and starts a new run; returns true. On refusal changes
@@ -16,6 +18,10 @@ bool ApplySetupText(std::string_view text, std::string& reason);
 // The same parse and checks without storing anything (for a setup given before
 // the program starts, so that a refused one never opens the window).
 bool CheckSetupText(std::string_view text, std::string& reason);
+
+// The language a setup names with lang=, whatever else it holds (so that a
+// refused setup is refused in its own language); false when it names none.
+bool SetupLanguage(std::string_view text, Language& language);
 
 // The setup text of the string and options in use: only the keys whose values
 // differ from the defaults, in the table's order, separated by spaces ("" when

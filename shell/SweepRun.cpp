@@ -20,6 +20,7 @@
 #include "output/SweepRows.h"
 #include "shell/BatchRun.h"
 #include "shell/CommandLine.h"
+#include "shell/Complaints.h"
 
 namespace {
 
@@ -109,13 +110,13 @@ std::vector<SweepPoint> SweepPoints(const SweepRequest& request) {
 int RunSweep(const SweepRequest& request) {
   const std::string refusal = SweepRefusal(request);
   if (!refusal.empty()) {
-    std::fprintf(stderr, "ventaris: %s\n", refusal.c_str());
+    Complain(stderr, refusal);
     return usageErrorCode;
   }
   OutputFile file;
   std::string error;
   if (!OpenOutput(file, request.path, error)) {
-    std::fprintf(stderr, "ventaris: %s\n", error.c_str());
+    Complain(stderr, error);
     return 1;
   }
   const std::vector<SweepPoint> points = SweepPoints(request);
@@ -127,12 +128,12 @@ int RunSweep(const SweepRequest& request) {
     FinishOutput(file, error);
   }
   if (!error.empty()) {
-    std::fprintf(stderr, "ventaris: %s\n", error.c_str());
+    Complain(stderr, error);
     return 1;
   }
   for (const SweepPoint& point : points) {
     if (point.unstable) {
-      std::fprintf(stderr, "ventaris: %s\n", unstableMotionMessage);
+      Complain(stderr, unstableMotionMessage);
       return unstableRunCode;
     }
   }

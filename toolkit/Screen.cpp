@@ -13,6 +13,7 @@
 #include "toolkit/InputDrawing.h"
 #include "toolkit/Mouse.h"
 #include "toolkit/Viewports.h"
+#include "toolkit/Words.h"
 
 int16_t graphDriver = Detect;
 int16_t graphMode = 4;
@@ -54,12 +55,20 @@ void AdjustForDriver() {
   }
 }
 
+// The library's reason in the language in use: "what failed: the window
+// system's own words", the first part looked up, the second as it came.
+std::string GraphErrorWords(const std::string& reason) {
+  const size_t colon = reason.find(": ");
+  if (colon == std::string::npos) return Tr(reason.c_str());
+  return Tr(reason.substr(0, colon).c_str()) + reason.substr(colon);
+}
+
 // Opens the library, or ends the program with its error text on the text screen.
 void OpenLibrary() {
   InitGraph(graphDriver, graphMode, "BGI");
   int16_t result = GraphResult();
   if (result != grOk) {
-    WriteLn("Graphics Error: " + GraphErrorMsg(result));
+    WriteLn(Tr("Graphics Error: ") + GraphErrorWords(GraphErrorMsg(result)));
     WaitKey();
     Halt(failureExitCode);
   }

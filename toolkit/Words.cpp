@@ -100,7 +100,8 @@ bool MatchTemplate(std::string_view pattern, std::string_view text, std::vector<
 }
 
 // The words with each {} given its number, in order.
-std::string Filled(std::string_view words, const std::vector<std::string_view>& numbers) {
+template <class Values>
+std::string Filled(std::string_view words, const Values& numbers) {
   std::string result;
   size_t from = 0;
   for (std::string_view number : numbers) {
@@ -124,4 +125,8 @@ std::string TrFilled(const std::string& english) {
     if (MatchTemplate(e.english, english, numbers)) return Filled(e.words, numbers);
   }
   return english;
+}
+
+std::string TrWith(const char* english, std::initializer_list<std::string_view> values) {
+  return Filled(Tr(english), values);
 }

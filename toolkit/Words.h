@@ -3,6 +3,7 @@
 // shows is written in English at the place that shows it, passed through Tr;
 // German and Spanish each have one table that gives, for an English text, the
 // same words in that language. A text a table lacks is shown in English.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -33,3 +34,8 @@ WordsTable TableOf(Language language);
 // at most {} N/m" translates "K must be at most 1e4 N/m" with its number kept.
 // A text that no template matches (nor any whole entry) stays as it is.
 std::string TrFilled(const std::string& english);
+
+// The words of a template whose {} the caller fills, in order, with the
+// values (a name, a path, a number): TrWith("{} is given twice", {"--to"}).
+// Values beyond the template's places are left out.
+std::string TrWith(const char* english, std::initializer_list<std::string_view> values);

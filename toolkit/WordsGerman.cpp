@@ -715,5 +715,366 @@ extern const WordsEntry germanWords[] = {
      R"x(Plattenkontingent überschritten)x"},
     {R"x(Not enough memory for animation)x",
      R"x(Nicht genug Speicher für die Animation)x"},
+    // The command line and standard error.
+    {R"x(unknown argument '{}')x",
+     R"x(unbekanntes Argument '{}')x"},
+    {R"x({} is given twice)x",
+     R"x({} ist doppelt angegeben)x"},
+    {R"x({} needs a value)x",
+     R"x({} braucht einen Wert)x"},
+    {R"x(only one of {} at a time)x",
+     R"x(nur eines von {} zugleich)x"},
+    {R"x({} does not go with {})x",
+     R"x({} passt nicht zu {})x"},
+    {R"x(the program's window)x",
+     R"x(dem Programmfenster)x"},
+    {R"x({} needs {})x",
+     R"x({} braucht {})x"},
+    {R"x(too large; the width must be from {} to {} pixels)x",
+     R"x(zu groß; die Breite muss {} bis {} Pixel sein)x"},
+    {R"x(too small; the width must be from {} to {} pixels)x",
+     R"x(zu klein; die Breite muss {} bis {} Pixel sein)x"},
+    {R"x(the width must be from {} to {} pixels)x",
+     R"x(die Breite muss {} bis {} Pixel sein)x"},
+    {R"x(the width must be a whole number of pixels)x",
+     R"x(die Breite muss eine ganze Zahl von Pixeln sein)x"},
+    {R"x(the palette is standard or projector)x",
+     R"x(die Palette ist standard oder projector)x"},
+    {R"x(give F1:F2:COUNT, e.g. 0.05:0.5:64)x",
+     R"x(F1:F2:ANZAHL angeben, z. B. 0.05:0.5:64)x"},
+    {R"x(the frequencies must be 0 < F1 <= F2 Hz)x",
+     R"x(die Frequenzen müssen 0 < F1 <= F2 Hz sein)x"},
+    {R"x(COUNT must be a whole number from 1 to {})x",
+     R"x(ANZAHL muss ganz sein, von 1 bis {})x"},
+    {R"x(the jobs must be a whole number from 1 to {})x",
+     R"x(die Jobs müssen ganz sein, von 1 bis {})x"},
+    {R"x(Letters in Numeric field)x",
+     R"x(Buchstaben im Zahlenfeld)x"},
+    {R"x(Number out of range)x",
+     R"x(Zahl außerhalb des Bereichs)x"},
+    {R"x(the time must be 0 s or more)x",
+     R"x(die Zeit muss 0 s oder mehr sein)x"},
+    {R"x(the frame rate must be from 1/655.35 (a GIF holds a picture at most 655.35 s) to 100 pictures a second)x",
+     R"x(Bilder je s: 1/655.35 (GIF: ein Bild höchstens 655.35 s) bis 100)x"},
+    {R"x(the run has no time step)x",
+     R"x(der Lauf hat keinen Zeitschritt)x"},
+    {R"x(refused)x",
+     R"x(abgelehnt)x"},
+    {R"x(the run would take about {} integration steps, more than the limit of {})x",
+     R"x(der Lauf bräuchte etwa {} Rechenschritte, über der Grenze {})x"},
+    {R"x(a shorter time, or a larger time step)x",
+     R"x(kürzere Zeit oder größerer Zeitschritt)x"},
+    {R"x(the animation would hold about {} pictures, more than the limit of {})x",
+     R"x(die Animation hätte etwa {} Bilder, mehr als die Grenze {})x"},
+    {R"x(a shorter time, or fewer pictures a second)x",
+     R"x(kürzere Zeit oder weniger Bilder je Sekunde)x"},
+    {R"x(the file would be about {} bytes, more than the limit of {})x",
+     R"x(die Datei hätte etwa {} Bytes, mehr als die Grenze {})x"},
+    {R"x(2 GB; a shorter time, or a larger display every)x",
+     R"x(2 GB; kürzere Zeit oder größeres Anzeige alle)x"},
+    {R"x(the graph screen could not be drawn for the words)x",
+     R"x(der Grafikschirm ließ sich für die Worte nicht zeichnen)x"},
+    {R"x(the graph screen could not be drawn for '{}')x",
+     R"x(der Grafikschirm ließ sich für '{}' nicht zeichnen)x"},
+    {R"x(drive=hand follows a pointer while Go runs; a batch run has none)x",
+     R"x(drive=hand folgt dem Zeiger bei Go; ohne Fenster gibt es keinen)x"},
+    {R"x(--sweep needs the sine drive (drive=2))x",
+     R"x(--sweep braucht den Sinusantrieb (drive=2))x"},
+    {R"x(--sweep needs a fixed or a free far end (end=fixed or end=free))x",
+     R"x(--sweep braucht ein festes oder freies Ende (end=fixed/free))x"},
+    {R"x(an absorbing end has no own modes)x",
+     R"x(ein absorbierendes Ende hat keine Eigenmoden)x"},
+    {R"x(--sweep F1:F2:COUNT needs 0 < F1 <= F2 (Hz))x",
+     R"x(--sweep F1:F2:ANZAHL braucht 0 < F1 <= F2 (Hz))x"},
+    {R"x(--sweep needs --to above 0 s)x",
+     R"x(--sweep braucht --to über 0 s)x"},
+    {R"x(the own frequencies need end=fixed or end=free)x",
+     R"x(die Eigenfrequenzen brauchen end=fixed oder end=free)x"},
+    {R"x(a string of one mass has no own mode: it needs n=2 or more)x",
+     R"x(eine Saite aus einer Masse hat keine Eigenmode: n=2 oder mehr)x"},
+    {R"x(cannot read the kept setup; the program starts without it)x",
+     R"x(gespeicherte Einstellung nicht lesbar; Programmstart ohne sie)x"},
+    {R"x(cannot read the kept setup {}; the program starts without it)x",
+     R"x(gespeicherte Einstellung {} nicht lesbar; Start ohne sie)x"},
+    {R"x( (it is not a regular file))x",
+     R"x( (keine gewöhnliche Datei))x"},
+    {R"x(cannot keep the setup in {})x",
+     R"x(kann die Einstellung nicht in {} speichern)x"},
+    {R"x(the kept setup is ignored)x",
+     R"x(die gespeicherte Einstellung wird übergangen)x"},
+    {R"x(write error)x",
+     R"x(Schreibfehler)x"},
+    {R"x(its folder does not allow a temporary file beside it)x",
+     R"x(ihr Ordner erlaubt keine temporäre Datei daneben)x"},
+    {R"x(t = {} of {} s, {} % done, about {} left)x",
+     R"x(t = {} von {} s, {} % fertig, noch etwa {})x"},
+    {R"x(not a key=value pair)x",
+     R"x(kein Paar Schlüssel=Wert)x"},
+    {R"x(keys)x",
+     R"x(Schlüssel)x"},
+    {R"x(unknown key)x",
+     R"x(unbekannter Schlüssel)x"},
+    {R"x(a blank inside the value of {})x",
+     R"x(ein Leerzeichen im Wert von {})x"},
+    {R"x(the language is a word)x",
+     R"x(die Sprache ist ein Wort)x"},
+    {R"x(the palette is a word)x",
+     R"x(die Palette ist ein Wort)x"},
+    {R"x(the trace keeps a whole number of shapes from 0 (none) to {})x",
+     R"x(die Spur hält eine ganze Zahl von Formen, 0 (keine) bis {})x"},
+    {R"x(the drive's stop must be a time of 0 s (never) or more)x",
+     R"x(das Ende des Antriebs ist eine Zeit von 0 s (nie) oder mehr)x"},
+    {R"x(the data screen's field holds {} characters)x",
+     R"x(das Feld der Datenseite fasst {} Zeichen)x"},
+    // The C library's reasons.
+    {R"x(Operation not permitted)x",
+     R"x(Operation nicht erlaubt)x"},
+    {R"x(Not a directory)x",
+     R"x(Ist kein Verzeichnis)x"},
+    {R"x(Too many levels of symbolic links)x",
+     R"x(Zu viele Ebenen symbolischer Verknüpfungen)x"},
+    {R"x(File name too long)x",
+     R"x(Dateiname zu lang)x"},
+    {R"x(File too large)x",
+     R"x(Datei zu groß)x"},
+    {R"x(Too many open files)x",
+     R"x(Zu viele offene Dateien)x"},
+    {R"x(Too many open files in system)x",
+     R"x(Zu viele offene Dateien im System)x"},
+    {R"x(No such device or address)x",
+     R"x(Kein solches Gerät oder keine solche Adresse)x"},
+    {R"x(No such device)x",
+     R"x(Kein solches Gerät)x"},
+    {R"x(Text file busy)x",
+     R"x(Programmdatei in Gebrauch)x"},
+    {R"x(Device or resource busy)x",
+     R"x(Gerät oder Ressource belegt)x"},
+    {R"x(Invalid cross-device link)x",
+     R"x(Verknüpfung über Gerätegrenzen ungültig)x"},
+    {R"x(Too many links)x",
+     R"x(Zu viele Verknüpfungen)x"},
+    {R"x(Invalid argument)x",
+     R"x(Ungültiges Argument)x"},
+    {R"x(Value too large for defined data type)x",
+     R"x(Wert zu groß für den Datentyp)x"},
+    {R"x(Broken pipe)x",
+     R"x(Leitung unterbrochen)x"},
+    {R"x(Interrupted system call)x",
+     R"x(Systemaufruf unterbrochen)x"},
+    {R"x(Resource temporarily unavailable)x",
+     R"x(Ressource vorübergehend nicht verfügbar)x"},
+    {R"x(Cannot allocate memory)x",
+     R"x(Speicher kann nicht zugeteilt werden)x"},
+    {R"x(File exists)x",
+     R"x(Datei existiert bereits)x"},
+    {R"x(Bad file descriptor)x",
+     R"x(Ungültiger Dateideskriptor)x"},
+    {R"x(Bad address)x",
+     R"x(Ungültige Adresse)x"},
+    {R"x(Illegal seek)x",
+     R"x(Unzulässige Positionierung)x"},
+    {R"x(Function not implemented)x",
+     R"x(Funktion nicht implementiert)x"},
+    {R"x(Operation not supported)x",
+     R"x(Operation nicht unterstützt)x"},
+    {R"x(Stale file handle)x",
+     R"x(Veraltetes Dateihandle)x"},
+    {R"x(No locks available)x",
+     R"x(Keine Sperren verfügbar)x"},
+    {R"x(Resource deadlock avoided)x",
+     R"x(Verklemmung einer Ressource vermieden)x"},
+    {R"x(Directory not empty)x",
+     R"x(Verzeichnis nicht leer)x"},
+    {R"x(Inappropriate ioctl for device)x",
+     R"x(Unpassender ioctl für das Gerät)x"},
+    {R"x(Connection timed out)x",
+     R"x(Zeitüberschreitung der Verbindung)x"},
+    {R"x(Transport endpoint is not connected)x",
+     R"x(Transportendpunkt ist nicht verbunden)x"},
+    {R"x(No medium found)x",
+     R"x(Kein Medium gefunden)x"},
+    {R"x(Structure needs cleaning)x",
+     R"x(Struktur muss bereinigt werden)x"},
+    {R"x(Software caused connection abort)x",
+     R"x(Software verursachte Verbindungsabbruch)x"},
+    {R"x(Connection reset by peer)x",
+     R"x(Verbindung vom Gegenüber zurückgesetzt)x"},
+    {R"x(Remote I/O error)x",
+     R"x(Ein-/Ausgabefehler an entferntem Gerät)x"},
+    {R"x(system error {} ({}))x",
+     R"x(Systemfehler {} ({}))x"},
+    {R"x(Graphics Error: )x",
+     R"x(Grafikfehler: )x"},
+    {R"x(No graphics display found)x",
+     R"x(Keine Grafikanzeige gefunden)x"},
+    {R"x(Invalid graphics mode)x",
+     R"x(Ungültiger Grafikmodus)x"},
+    {R"x(Graphics error)x",
+     R"x(Grafikfehler)x"},
+    {R"x(Cannot open the display)x",
+     R"x(Die Anzeige lässt sich nicht öffnen)x"},
+    {R"x(Cannot open a window)x",
+     R"x(Kein Fenster zu öffnen)x"},
+    {R"x(Cannot draw in the window)x",
+     R"x(Im Fenster lässt sich nicht zeichnen)x"},
+    {R"x(Not saved: cannot write '{}': {})x",
+     R"x(Nicht gespeichert, '{}': {})x"},
+    // The command line's usage and options.
+    {R"x(Usage: ventaris [--help | --version]
+       ventaris [--setup TEXT]
+       ventaris [--setup TEXT] --png FILE --at T [--width W]
+       ventaris [--setup TEXT] --gif FILE --to T [--fps F] [--width W]
+       ventaris [--setup TEXT] --csv FILE --to T
+       ventaris [--setup TEXT] --modes-csv FILE --to T
+       ventaris [--setup TEXT] --wav FILE --to T
+       ventaris [--setup TEXT] --modes
+       ventaris [--setup TEXT] --describe --at T
+       ventaris [--setup TEXT] --sweep F1:F2:COUNT --to T [--csv FILE]
+                [--jobs N]
+
+An interactive teaching simulation of a pulse travelling along a string of
+point masses joined by springs, in a window of its own.
+
+Menus:       the first letter of an item chooses it; the arrow keys move the
+             highlight and Enter chooses; or click an item. F1 shows the
+             version banner; ? lists every key on a screen of its own.
+Data and options screens:
+             type over the values; Tab and Shift+Tab move between fields,
+             Enter accepts the screen, Escape leaves it unchanged.
+Animation:   Go runs until Escape or a click, at a pace that + and - change;
+             while it runs Right, Left, PgUp, PgDn, [ and ] change the
+             drive's frequency, A a the amplitude, D d the damping, K k the
+             spring constant, O stops and starts the drive, and Up, Down or
+             the pointer move a hand-driven end, S plays the string's sound,
+             T shows a trace of earlier shapes, P the projector palette;
+             Step draws one frame;
+             Values shows the coordinates of a clicked point of a graph.
+
+Options:
+  -h, --help     show this text and exit
+  --version      show the name and version and exit
+  --setup TEXT   start with a setup, e.g. "n=50 left=0.05 end=fixed"; its keys:
+                 n left right amp dur dt drive freq mode k damp
+                 plot m1 c1 m2 c2 every method end off palette trace lang
+  --png FILE     write the graph screen at T s (--at) as a picture, and exit
+  --gif FILE     write the graph screen from 0 to T s (--to) as an animation,
+                 F pictures a simulated second (--fps, 10; 1/655.35 to 100),
+                 and exit
+  --csv FILE     write the run's numbers from 0 to T s (--to), and exit
+  --modes-csv FILE  write the energy of each own mode from 0 to T s, and exit
+  --wav FILE     write the string's sound from 0 to T s (--to), a second of
+                 sound a simulated second (44.1 kHz, 16-bit, mono), and exit
+  --width W      the pictures' width in pixels, 640 to 8192 (640; the height
+                 is 3/4 of it)
+  --palette P    the pictures' colours: standard (light on black) or projector
+                 (dark on white, for a lit room and for paper)
+  --no-menu      the pictures without the menu bar
+  --modes        write the string's own frequencies (Hz), one 'n f' a line, and
+                 exit (the far end fixed or free)
+  --describe     write in words what the string is doing at T s (--at): the
+                 drive, the largest swing, the far end, the energy, and exit
+  --sweep F1:F2:COUNT  run the string from rest at COUNT drive frequencies from
+                 F1 to F2 Hz, each for T s (--to), and write the resonance
+                 curve to --csv FILE or standard output: each frequency, the
+                 steady amplitude of the two followed masses (mm) measured at
+                 the run's end, and the own modes' theory of it (drive=2,
+                 end fixed or free; the swing is steady after some 10/damp s)
+  --jobs N       the sweep's runs on N threads (one a core), its rows the same
+                 whatever N
+
+FILE: a regular file is replaced whole and keeps its mode (a read-only one is
+refused); a link's target is written; a device or a FIFO is written straight
+through; - is standard output. A run of more than 1e10 steps, 2 GB or 1e6
+pictures is refused; a long one shows its progress on a terminal.
+
+Exit status: 0 done; 1 a file not written, no window, no memory, a fatal
+message; 2 a usage error or a run past the limits; 3 the motion became
+unstable (the file is written); 128+n stopped by signal n.
+
+The manual: man 6 ventaris
+)x",
+     R"x(Aufruf: ventaris [--help | --version]
+        ventaris [--setup TEXT]
+        ventaris [--setup TEXT] --png DATEI --at T [--width B]
+        ventaris [--setup TEXT] --gif DATEI --to T [--fps F] [--width B]
+        ventaris [--setup TEXT] --csv DATEI --to T
+        ventaris [--setup TEXT] --modes-csv DATEI --to T
+        ventaris [--setup TEXT] --wav DATEI --to T
+        ventaris [--setup TEXT] --modes
+        ventaris [--setup TEXT] --describe --at T
+        ventaris [--setup TEXT] --sweep F1:F2:ANZAHL --to T [--csv DATEI]
+                 [--jobs N]
+
+Eine interaktive Lehrsimulation: ein Puls läuft über eine Saite aus
+Massenpunkten, die Federn verbinden, in einem eigenen Fenster.
+
+Menüs:        der erste Buchstabe eines Eintrags wählt ihn; die Pfeiltasten
+              bewegen die Markierung, Enter wählt; oder einen Eintrag
+              anklicken. F1 zeigt die Versionsangabe; ? listet alle Tasten
+              auf einer eigenen Seite.
+Daten- und Optionsseiten:
+              die Werte überschreiben; Tab und Umschalt+Tab wechseln das
+              Feld, Enter übernimmt die Seite, Escape verlässt sie unverändert.
+Animation:    Los läuft bis Escape oder zu einem Klick, in einem Tempo, das
+              + und - ändern; während es läuft, ändern Rechts, Links, Bild
+              auf, Bild ab, [ und ] die Frequenz des Antriebs, A a die
+              Amplitude, D d die Dämpfung, K k die Federkonstante, O hält den
+              Antrieb an und startet ihn, Hoch, Runter oder der Zeiger
+              bewegen ein von Hand angetriebenes Ende, S spielt den Klang der
+              Saite, T zeigt eine Spur früherer Formen, P die Projektorpalette;
+              Schritt zeichnet ein Bild;
+              Werte zeigt die Koordinaten eines angeklickten Punkts einer
+              Grafik.
+
+Optionen:
+  -h, --help     diesen Text zeigen und enden
+  --version      Namen und Version zeigen und enden
+  --setup TEXT   mit einer Einstellung starten, z. B. "n=50 left=0.05
+                 end=fixed"; ihre Schlüssel:
+                 n left right amp dur dt drive freq mode k damp
+                 plot m1 c1 m2 c2 every method end off palette trace lang
+  --png DATEI    den Grafikschirm bei T s (--at) als Bild schreiben und enden
+  --gif DATEI    den Grafikschirm von 0 bis T s (--to) als Animation schreiben,
+                 F Bilder je simulierter Sekunde (--fps, 10; 1/655.35 bis
+                 100), und enden
+  --csv DATEI    die Zahlen des Laufs von 0 bis T s (--to) schreiben und enden
+  --modes-csv DATEI  die Energie jeder Eigenmode von 0 bis T s schreiben und
+                 enden
+  --wav DATEI    den Klang der Saite von 0 bis T s (--to) schreiben, eine
+                 Sekunde Klang je simulierter Sekunde (44,1 kHz, 16 Bit,
+                 mono), und enden
+  --width B      die Breite der Bilder in Pixeln, 640 bis 8192 (640; die Höhe
+                 ist 3/4 davon)
+  --palette P    die Farben der Bilder: standard (hell auf Schwarz) oder
+                 projector (dunkel auf Weiß, für einen hellen Raum und Papier)
+  --no-menu      die Bilder ohne die Menüleiste
+  --modes        die Eigenfrequenzen der Saite (Hz) schreiben, ein 'n f' je
+                 Zeile, und enden (das ferne Ende fest oder frei)
+  --describe     in Worten schreiben, was die Saite bei T s (--at) tut: der
+                 Antrieb, der größte Ausschlag, das ferne Ende, die Energie,
+                 und enden
+  --sweep F1:F2:ANZAHL  die Saite aus der Ruhe bei ANZAHL Antriebsfrequenzen
+                 von F1 bis F2 Hz laufen lassen, jede T s lang (--to), und die
+                 Resonanzkurve nach --csv DATEI oder auf die Standardausgabe
+                 schreiben: jede Frequenz, die stationäre Amplitude der zwei
+                 verfolgten Massen (mm) am Ende des Laufs gemessen, und die
+                 Theorie der Eigenmoden dazu (drive=2, Ende fest oder frei;
+                 der Ausschlag ist nach etwa 10/damp s stationär)
+  --jobs N       die Läufe des Sweeps auf N Threads (einer je Kern), seine
+                 Zeilen gleich, was N auch sei
+
+DATEI: eine gewöhnliche Datei wird ganz ersetzt und behält ihre Rechte (eine
+schreibgeschützte wird abgelehnt); das Ziel eines Links wird geschrieben; ein
+Gerät oder ein FIFO wird direkt beschrieben; - ist die Standardausgabe. Ein
+Lauf über 1e10 Schritte, 2 GB oder 1e6 Bilder wird abgelehnt; ein langer
+zeigt seinen Fortschritt auf einem Terminal.
+
+Rückgabewert: 0 fertig; 1 eine Datei nicht geschrieben, kein Fenster, kein
+Speicher, eine fatale Meldung; 2 ein Aufruffehler oder ein Lauf über den
+Grenzen; 3 die Bewegung wurde instabil (die Datei ist geschrieben); 128+n
+durch Signal n beendet.
+
+Das Handbuch: man 6 ventaris
+)x"},
 };
 extern const int germanWordCount = static_cast<int>(sizeof germanWords / sizeof germanWords[0]);

@@ -713,5 +713,369 @@ extern const WordsEntry spanishWords[] = {
      R"x(Cuota de disco excedida)x"},
     {R"x(Not enough memory for animation)x",
      R"x(No hay memoria suficiente para la animación)x"},
+    // The command line and standard error.
+    {R"x(unknown argument '{}')x",
+     R"x(argumento desconocido '{}')x"},
+    {R"x({} is given twice)x",
+     R"x({} se da dos veces)x"},
+    {R"x({} needs a value)x",
+     R"x({} necesita un valor)x"},
+    {R"x(only one of {} at a time)x",
+     R"x(solo uno de {} a la vez)x"},
+    {R"x({} does not go with {})x",
+     R"x({} no va con {})x"},
+    {R"x(the program's window)x",
+     R"x(la ventana del programa)x"},
+    {R"x({} needs {})x",
+     R"x({} necesita {})x"},
+    {R"x(too large; the width must be from {} to {} pixels)x",
+     R"x(demasiado grande; el ancho debe ser de {} a {} píxeles)x"},
+    {R"x(too small; the width must be from {} to {} pixels)x",
+     R"x(demasiado pequeño; el ancho debe ser de {} a {} píxeles)x"},
+    {R"x(the width must be from {} to {} pixels)x",
+     R"x(el ancho debe ser de {} a {} píxeles)x"},
+    {R"x(the width must be a whole number of pixels)x",
+     R"x(el ancho debe ser un número entero de píxeles)x"},
+    {R"x(the palette is standard or projector)x",
+     R"x(la paleta es standard o projector)x"},
+    {R"x(give F1:F2:COUNT, e.g. 0.05:0.5:64)x",
+     R"x(dé F1:F2:CANTIDAD, p. ej. 0.05:0.5:64)x"},
+    {R"x(the frequencies must be 0 < F1 <= F2 Hz)x",
+     R"x(las frecuencias deben ser 0 < F1 <= F2 Hz)x"},
+    {R"x(COUNT must be a whole number from 1 to {})x",
+     R"x(CANTIDAD debe ser un número entero de 1 a {})x"},
+    {R"x(the jobs must be a whole number from 1 to {})x",
+     R"x(los trabajos deben ser un número entero de 1 a {})x"},
+    {R"x(Letters in Numeric field)x",
+     R"x(Letras en un campo numérico)x"},
+    {R"x(Number out of range)x",
+     R"x(Número fuera de rango)x"},
+    {R"x(the time must be 0 s or more)x",
+     R"x(el tiempo debe ser de 0 s o más)x"},
+    {R"x(the frame rate must be from 1/655.35 (a GIF holds a picture at most 655.35 s) to 100 pictures a second)x",
+     R"x(imágenes por s: de 1/655.35 (GIF: una a lo sumo 655.35 s) a 100)x"},
+    {R"x(the run has no time step)x",
+     R"x(la ejecución no tiene paso de tiempo)x"},
+    {R"x(refused)x",
+     R"x(rechazado)x"},
+    {R"x(the run would take about {} integration steps, more than the limit of {})x",
+     R"x(la ejecución daría unos {} pasos de cálculo, sobre el límite {})x"},
+    {R"x(a shorter time, or a larger time step)x",
+     R"x(un tiempo más corto o un paso de tiempo mayor)x"},
+    {R"x(the animation would hold about {} pictures, more than the limit of {})x",
+     R"x(la animación tendría unas {} imágenes, más que el límite {})x"},
+    {R"x(a shorter time, or fewer pictures a second)x",
+     R"x(un tiempo más corto o menos imágenes por segundo)x"},
+    {R"x(the file would be about {} bytes, more than the limit of {})x",
+     R"x(el archivo tendría unos {} bytes, más que el límite {})x"},
+    {R"x(2 GB; a shorter time, or a larger display every)x",
+     R"x(2 GB; un tiempo más corto o un mostrar cada mayor)x"},
+    {R"x(the graph screen could not be drawn for the words)x",
+     R"x(no se pudo dibujar la pantalla de gráficas para las palabras)x"},
+    {R"x(the graph screen could not be drawn for '{}')x",
+     R"x(no se pudo dibujar la pantalla de gráficas para '{}')x"},
+    {R"x(drive=hand follows a pointer while Go runs; a batch run has none)x",
+     R"x(drive=hand sigue al puntero durante Go; sin ventana no hay)x"},
+    {R"x(--sweep needs the sine drive (drive=2))x",
+     R"x(--sweep necesita la fuerza senoidal (drive=2))x"},
+    {R"x(--sweep needs a fixed or a free far end (end=fixed or end=free))x",
+     R"x(--sweep necesita un extremo fijo o libre (end=fixed o end=free))x"},
+    {R"x(an absorbing end has no own modes)x",
+     R"x(un extremo absorbente no tiene modos propios)x"},
+    {R"x(--sweep F1:F2:COUNT needs 0 < F1 <= F2 (Hz))x",
+     R"x(--sweep F1:F2:CANTIDAD necesita 0 < F1 <= F2 (Hz))x"},
+    {R"x(--sweep needs --to above 0 s)x",
+     R"x(--sweep necesita --to mayor que 0 s)x"},
+    {R"x(the own frequencies need end=fixed or end=free)x",
+     R"x(las frecuencias propias necesitan end=fixed o end=free)x"},
+    {R"x(a string of one mass has no own mode: it needs n=2 or more)x",
+     R"x(una cuerda de una masa no tiene modo propio: necesita n=2 o más)x"},
+    {R"x(cannot read the kept setup; the program starts without it)x",
+     R"x(no se puede leer el ajuste guardado; el programa empieza sin él)x"},
+    {R"x(cannot read the kept setup {}; the program starts without it)x",
+     R"x(no se puede leer el ajuste guardado {}; se empieza sin él)x"},
+    {R"x( (it is not a regular file))x",
+     R"x( (no es un archivo normal))x"},
+    {R"x(cannot keep the setup in {})x",
+     R"x(no se puede guardar el ajuste en {})x"},
+    {R"x(the kept setup is ignored)x",
+     R"x(se ignora el ajuste guardado)x"},
+    {R"x(write error)x",
+     R"x(error de escritura)x"},
+    {R"x(its folder does not allow a temporary file beside it)x",
+     R"x(su carpeta no permite un archivo temporal a su lado)x"},
+    {R"x(t = {} of {} s, {} % done, about {} left)x",
+     R"x(t = {} de {} s, {} % hecho, quedan unos {})x"},
+    {R"x(not a key=value pair)x",
+     R"x(no es un par clave=valor)x"},
+    {R"x(keys)x",
+     R"x(claves)x"},
+    {R"x(unknown key)x",
+     R"x(clave desconocida)x"},
+    {R"x(a blank inside the value of {})x",
+     R"x(un espacio dentro del valor de {})x"},
+    {R"x(the language is a word)x",
+     R"x(el idioma es una palabra)x"},
+    {R"x(the palette is a word)x",
+     R"x(la paleta es una palabra)x"},
+    {R"x(the trace keeps a whole number of shapes from 0 (none) to {})x",
+     R"x(el rastro guarda un número entero de formas, de 0 (ninguna) a {})x"},
+    {R"x(the drive's stop must be a time of 0 s (never) or more)x",
+     R"x(el fin de la fuerza es un tiempo de 0 s (nunca) o más)x"},
+    {R"x(the data screen's field holds {} characters)x",
+     R"x(el campo de la pantalla de datos admite {} caracteres)x"},
+    // The C library's reasons.
+    {R"x(Operation not permitted)x",
+     R"x(Operación no permitida)x"},
+    {R"x(Not a directory)x",
+     R"x(No es un directorio)x"},
+    {R"x(Too many levels of symbolic links)x",
+     R"x(Demasiados niveles de enlaces simbólicos)x"},
+    {R"x(File name too long)x",
+     R"x(Nombre de archivo demasiado largo)x"},
+    {R"x(File too large)x",
+     R"x(Archivo demasiado grande)x"},
+    {R"x(Too many open files)x",
+     R"x(Demasiados archivos abiertos)x"},
+    {R"x(Too many open files in system)x",
+     R"x(Demasiados archivos abiertos en el sistema)x"},
+    {R"x(No such device or address)x",
+     R"x(No existe el dispositivo o la dirección)x"},
+    {R"x(No such device)x",
+     R"x(No existe el dispositivo)x"},
+    {R"x(Text file busy)x",
+     R"x(Archivo de programa ocupado)x"},
+    {R"x(Device or resource busy)x",
+     R"x(Dispositivo o recurso ocupado)x"},
+    {R"x(Invalid cross-device link)x",
+     R"x(Enlace entre dispositivos no válido)x"},
+    {R"x(Too many links)x",
+     R"x(Demasiados enlaces)x"},
+    {R"x(Invalid argument)x",
+     R"x(Argumento no válido)x"},
+    {R"x(Value too large for defined data type)x",
+     R"x(Valor demasiado grande para el tipo de datos)x"},
+    {R"x(Broken pipe)x",
+     R"x(Tubería rota)x"},
+    {R"x(Interrupted system call)x",
+     R"x(Llamada al sistema interrumpida)x"},
+    {R"x(Resource temporarily unavailable)x",
+     R"x(Recurso no disponible temporalmente)x"},
+    {R"x(Cannot allocate memory)x",
+     R"x(No se puede asignar memoria)x"},
+    {R"x(File exists)x",
+     R"x(El archivo ya existe)x"},
+    {R"x(Bad file descriptor)x",
+     R"x(Descriptor de archivo no válido)x"},
+    {R"x(Bad address)x",
+     R"x(Dirección no válida)x"},
+    {R"x(Illegal seek)x",
+     R"x(Posicionamiento no válido)x"},
+    {R"x(Function not implemented)x",
+     R"x(Función no implementada)x"},
+    {R"x(Operation not supported)x",
+     R"x(Operación no admitida)x"},
+    {R"x(Stale file handle)x",
+     R"x(Identificador de archivo obsoleto)x"},
+    {R"x(No locks available)x",
+     R"x(No hay bloqueos disponibles)x"},
+    {R"x(Resource deadlock avoided)x",
+     R"x(Se evitó un interbloqueo de recursos)x"},
+    {R"x(Directory not empty)x",
+     R"x(El directorio no está vacío)x"},
+    {R"x(Inappropriate ioctl for device)x",
+     R"x(ioctl no apropiado para el dispositivo)x"},
+    {R"x(Connection timed out)x",
+     R"x(Tiempo de conexión agotado)x"},
+    {R"x(Transport endpoint is not connected)x",
+     R"x(El extremo de transporte no está conectado)x"},
+    {R"x(No medium found)x",
+     R"x(No se encontró el medio)x"},
+    {R"x(Structure needs cleaning)x",
+     R"x(La estructura necesita limpieza)x"},
+    {R"x(Software caused connection abort)x",
+     R"x(Conexión abortada por el software)x"},
+    {R"x(Connection reset by peer)x",
+     R"x(Conexión reiniciada por el otro extremo)x"},
+    {R"x(Remote I/O error)x",
+     R"x(Error de E/S remota)x"},
+    {R"x(system error {} ({}))x",
+     R"x(error del sistema {} ({}))x"},
+    {R"x(Graphics Error: )x",
+     R"x(Error gráfico: )x"},
+    {R"x(No graphics display found)x",
+     R"x(No se encontró una pantalla gráfica)x"},
+    {R"x(Invalid graphics mode)x",
+     R"x(Modo gráfico no válido)x"},
+    {R"x(Graphics error)x",
+     R"x(Error gráfico)x"},
+    {R"x(Cannot open the display)x",
+     R"x(No se puede abrir la pantalla)x"},
+    {R"x(Cannot open a window)x",
+     R"x(No se puede abrir una ventana)x"},
+    {R"x(Cannot draw in the window)x",
+     R"x(No se puede dibujar en la ventana)x"},
+    {R"x(Not saved: cannot write '{}': {})x",
+     R"x(No guardado, '{}': {})x"},
+    // The command line's usage and options.
+    {R"x(Usage: ventaris [--help | --version]
+       ventaris [--setup TEXT]
+       ventaris [--setup TEXT] --png FILE --at T [--width W]
+       ventaris [--setup TEXT] --gif FILE --to T [--fps F] [--width W]
+       ventaris [--setup TEXT] --csv FILE --to T
+       ventaris [--setup TEXT] --modes-csv FILE --to T
+       ventaris [--setup TEXT] --wav FILE --to T
+       ventaris [--setup TEXT] --modes
+       ventaris [--setup TEXT] --describe --at T
+       ventaris [--setup TEXT] --sweep F1:F2:COUNT --to T [--csv FILE]
+                [--jobs N]
+
+An interactive teaching simulation of a pulse travelling along a string of
+point masses joined by springs, in a window of its own.
+
+Menus:       the first letter of an item chooses it; the arrow keys move the
+             highlight and Enter chooses; or click an item. F1 shows the
+             version banner; ? lists every key on a screen of its own.
+Data and options screens:
+             type over the values; Tab and Shift+Tab move between fields,
+             Enter accepts the screen, Escape leaves it unchanged.
+Animation:   Go runs until Escape or a click, at a pace that + and - change;
+             while it runs Right, Left, PgUp, PgDn, [ and ] change the
+             drive's frequency, A a the amplitude, D d the damping, K k the
+             spring constant, O stops and starts the drive, and Up, Down or
+             the pointer move a hand-driven end, S plays the string's sound,
+             T shows a trace of earlier shapes, P the projector palette;
+             Step draws one frame;
+             Values shows the coordinates of a clicked point of a graph.
+
+Options:
+  -h, --help     show this text and exit
+  --version      show the name and version and exit
+  --setup TEXT   start with a setup, e.g. "n=50 left=0.05 end=fixed"; its keys:
+                 n left right amp dur dt drive freq mode k damp
+                 plot m1 c1 m2 c2 every method end off palette trace lang
+  --png FILE     write the graph screen at T s (--at) as a picture, and exit
+  --gif FILE     write the graph screen from 0 to T s (--to) as an animation,
+                 F pictures a simulated second (--fps, 10; 1/655.35 to 100),
+                 and exit
+  --csv FILE     write the run's numbers from 0 to T s (--to), and exit
+  --modes-csv FILE  write the energy of each own mode from 0 to T s, and exit
+  --wav FILE     write the string's sound from 0 to T s (--to), a second of
+                 sound a simulated second (44.1 kHz, 16-bit, mono), and exit
+  --width W      the pictures' width in pixels, 640 to 8192 (640; the height
+                 is 3/4 of it)
+  --palette P    the pictures' colours: standard (light on black) or projector
+                 (dark on white, for a lit room and for paper)
+  --no-menu      the pictures without the menu bar
+  --modes        write the string's own frequencies (Hz), one 'n f' a line, and
+                 exit (the far end fixed or free)
+  --describe     write in words what the string is doing at T s (--at): the
+                 drive, the largest swing, the far end, the energy, and exit
+  --sweep F1:F2:COUNT  run the string from rest at COUNT drive frequencies from
+                 F1 to F2 Hz, each for T s (--to), and write the resonance
+                 curve to --csv FILE or standard output: each frequency, the
+                 steady amplitude of the two followed masses (mm) measured at
+                 the run's end, and the own modes' theory of it (drive=2,
+                 end fixed or free; the swing is steady after some 10/damp s)
+  --jobs N       the sweep's runs on N threads (one a core), its rows the same
+                 whatever N
+
+FILE: a regular file is replaced whole and keeps its mode (a read-only one is
+refused); a link's target is written; a device or a FIFO is written straight
+through; - is standard output. A run of more than 1e10 steps, 2 GB or 1e6
+pictures is refused; a long one shows its progress on a terminal.
+
+Exit status: 0 done; 1 a file not written, no window, no memory, a fatal
+message; 2 a usage error or a run past the limits; 3 the motion became
+unstable (the file is written); 128+n stopped by signal n.
+
+The manual: man 6 ventaris
+)x",
+     R"x(Uso: ventaris [--help | --version]
+     ventaris [--setup TEXTO]
+     ventaris [--setup TEXTO] --png ARCHIVO --at T [--width A]
+     ventaris [--setup TEXTO] --gif ARCHIVO --to T [--fps F] [--width A]
+     ventaris [--setup TEXTO] --csv ARCHIVO --to T
+     ventaris [--setup TEXTO] --modes-csv ARCHIVO --to T
+     ventaris [--setup TEXTO] --wav ARCHIVO --to T
+     ventaris [--setup TEXTO] --modes
+     ventaris [--setup TEXTO] --describe --at T
+     ventaris [--setup TEXTO] --sweep F1:F2:CANTIDAD --to T [--csv ARCHIVO]
+              [--jobs N]
+
+Una simulación interactiva para la enseñanza: un pulso recorre una cuerda de
+masas puntuales unidas por resortes, en una ventana propia.
+
+Menús:        la primera letra de una opción la elige; las flechas mueven
+              el resaltado y Enter elige; o haga clic en una opción. F1
+              muestra la versión; ? lista todas las teclas en una pantalla
+              propia.
+Pantallas de datos y de opciones:
+              escriba sobre los valores; Tab y Mayús+Tab pasan de un campo
+              a otro, Enter acepta la pantalla, Escape la deja sin cambios.
+Animación:    Iniciar corre hasta Escape o un clic, a un ritmo que cambian
+              + y -; mientras corre, Derecha, Izquierda, RePág, AvPág, [ y ]
+              cambian la frecuencia de la fuerza, A a la amplitud, D d el
+              amortiguamiento, K k la constante del resorte, O detiene y
+              arranca la fuerza, Arriba, Abajo o el puntero mueven un
+              extremo movido a mano, S toca el sonido de la cuerda, T muestra
+              un rastro de formas anteriores, P la paleta de proyector;
+              Paso dibuja un cuadro;
+              Valores muestra las coordenadas de un punto pulsado de una
+              gráfica.
+
+Opciones:
+  -h, --help     mostrar este texto y salir
+  --version      mostrar el nombre y la versión y salir
+  --setup TEXTO  empezar con un ajuste, p. ej. "n=50 left=0.05 end=fixed";
+                 sus claves:
+                 n left right amp dur dt drive freq mode k damp
+                 plot m1 c1 m2 c2 every method end off palette trace lang
+  --png ARCHIVO  escribir la pantalla de gráficas a T s (--at) como imagen, y
+                 salir
+  --gif ARCHIVO  escribir la pantalla de gráficas de 0 a T s (--to) como
+                 animación, F imágenes por segundo simulado (--fps, 10;
+                 1/655.35 a 100), y salir
+  --csv ARCHIVO  escribir los números de la ejecución de 0 a T s (--to), y
+                 salir
+  --modes-csv ARCHIVO  escribir la energía de cada modo propio de 0 a T s, y
+                 salir
+  --wav ARCHIVO  escribir el sonido de la cuerda de 0 a T s (--to), un
+                 segundo de sonido por segundo simulado (44,1 kHz, 16 bits,
+                 mono), y salir
+  --width A      el ancho de las imágenes en píxeles, de 640 a 8192 (640; el
+                 alto es 3/4 del ancho)
+  --palette P    los colores de las imágenes: standard (claro sobre negro) o
+                 projector (oscuro sobre blanco, para un aula iluminada y
+                 para papel)
+  --no-menu      las imágenes sin la barra de menú
+  --modes        escribir las frecuencias propias de la cuerda (Hz), un 'n f'
+                 por línea, y salir (el extremo lejano fijo o libre)
+  --describe     escribir en palabras lo que hace la cuerda a T s (--at): la
+                 fuerza, la mayor oscilación, el extremo lejano, la energía,
+                 y salir
+  --sweep F1:F2:CANTIDAD  hacer correr la cuerda desde el reposo a CANTIDAD
+                 frecuencias de la fuerza de F1 a F2 Hz, cada una T s (--to),
+                 y escribir la curva de resonancia en --csv ARCHIVO o en la
+                 salida estándar: cada frecuencia, la amplitud estacionaria
+                 de las dos masas seguidas (mm) medida al final, y la teoría
+                 de los modos propios (drive=2, extremo fijo o libre; la
+                 oscilación es estacionaria tras unos 10/damp s)
+  --jobs N       las ejecuciones del barrido en N hilos (uno por núcleo), sus
+                 filas iguales sea cual sea N
+
+ARCHIVO: un archivo normal se sustituye entero y conserva sus permisos (uno de
+solo lectura se rechaza); se escribe el destino de un enlace; un dispositivo o
+un FIFO se escribe directamente; - es la salida estándar. Se rechaza una
+ejecución de más de 1e10 pasos, 2 GB o 1e6 imágenes; una larga muestra su
+avance en una terminal.
+
+Estado de salida: 0 hecho; 1 un archivo no escrito, sin ventana, sin memoria,
+un mensaje fatal; 2 un error de uso o una ejecución fuera de los límites; 3 el
+movimiento se volvió inestable (el archivo se escribe); 128+n detenido por la
+señal n.
+
+El manual: man 6 ventaris
+)x"},
 };
 extern const int spanishWordCount = static_cast<int>(sizeof spanishWords / sizeof spanishWords[0]);

@@ -43,10 +43,27 @@ struct Started {
   std::string out, err;  // the files standard output and standard error go to
 };
 
+// The environment's changes for one run: "NAME=value" sets, "NAME" unsets.
+using Environment = std::vector<std::string>;
+
+inline void ChangeEnvironment(const Environment& changes) {
+  for (const std::string& change : changes) {
+    const size_t equals = change.find('=');
+    if (equals == std::string::npos) {
+      unsetenv(change.c_str());
+    } else {
+      setenv(change.substr(0, equals).c_str(), change.c_str() + equals + 1, 1);
+    }
+  }
+}
+
 // Starts the program with the arguments; standard output and error go to
 // <folder>/out and <folder>/err. asNobody drops root's rights first.
+// inChild, when given, runs in the new process just before the program starts
+// (a limit set there holds for the program alone).
 inline Started StartProgram(const std::string& folder, const std::vector<std::string>& arguments,
-                            bool asNobody = false) {
+                            bool asNobody = false, const Environment& environment = {},
+                            void (*inChild)() = nullptr) {
   Started started{-1, folder + "/out", folder + "/err"};
   std::vector<std::string> words;
   if (asNobody) words = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
@@ -64,6 +81,8 @@ inline Started StartProgram(const std::string& folder, const std::vector<std::st
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    ChangeEnvironment(environment);
+    if (inChild != nullptr) inChild();
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -83,8 +102,9 @@ struct Ran {
   std::string out, err;
 };
 
-inline Ran RunProgram(const std::string& folder, const std::vector<std::string>& arguments, bool asNobody = false) {
-  const Started started = StartProgram(folder, arguments, asNobody);
+inline Ran RunProgram(const std::string& folder, const std::vector<std::string>& arguments, bool asNobody = false,
+                      const Environment& environment = {}, void (*inChild)() = nullptr) {
+  const Started started = StartProgram(folder, arguments, asNobody, environment, inChild);
   const int status = WaitProgram(started);
   return Ran{status, FileText(started.out), FileText(started.err)};
 }

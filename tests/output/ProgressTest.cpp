@@ -20,7 +20,7 @@ std::vector<std::string> LongRun(const std::string& path) {
 }
 
 // The program on a pseudo-terminal: everything it wrote there, and its status.
-Ran RunOnTerminal(const std::vector<std::string>& arguments) {
+Ran RunOnTerminal(const std::vector<std::string>& arguments, const Environment& environment = {}) {
   std::vector<std::string> words{VENTARIS_PROGRAM};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -29,6 +29,7 @@ Ran RunOnTerminal(const std::vector<std::string>& arguments) {
   int terminal = -1;
   const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
   if (pid == 0) {
+    ChangeEnvironment(environment);
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -56,6 +57,19 @@ TEST(Progress, ALongRunRedrawsOneLineOnATerminal) {
   const std::string cleared = "\r\033[K";
   ASSERT_GE(ran.out.size(), cleared.size());
   EXPECT_EQ(ran.out.substr(ran.out.size() - cleared.size()), cleared) << "the line is cleared at the end";
+}
+
+// The line's words in the language in use, its numbers as they are.
+TEST(Progress, TheLineSpeaksTheLanguageInUse) {
+  const std::string folder = TestFolder("progress-words");
+  std::vector<std::string> arguments = LongRun(folder + "/long.csv");
+  arguments[1] += " lang=de";
+  const Ran ran = RunOnTerminal(arguments, {"LC_ALL=es_ES.UTF-8"});
+  EXPECT_EQ(ran.status, 0) << ran.out;
+  EXPECT_EQ(ran.out.find("\rventaris: t = "), 0u) << ran.out;
+  EXPECT_NE(ran.out.find(" von 500000 s, "), std::string::npos) << ran.out;
+  EXPECT_NE(ran.out.find(" % fertig, noch etwa "), std::string::npos) << ran.out;
+  EXPECT_EQ(ran.out.find("done"), std::string::npos) << ran.out;
 }
 
 TEST(Progress, NothingIsShownWhenStandardErrorIsAFile) {

@@ -4,6 +4,7 @@
 #include "shell/CommandLine.h"
 
 #include "shell/BatchCommand.h"
+#include "toolkit/Language.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -53,6 +54,7 @@ struct Answer {
 // unless given) and standard error to a temporary file.
 Answer Ask(std::vector<const char*> args, std::FILE* out = nullptr) {
   args.insert(args.begin(), "ventaris");
+  ResetLanguage();  // English, as the program starts under the tests' locale
   const bool ownOut = out == nullptr;
   if (ownOut) out = std::tmpfile();
   std::FILE* err = std::tmpfile();

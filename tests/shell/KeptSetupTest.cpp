@@ -21,6 +21,7 @@
 #include "shell/KeptSetup.h"
 #include "shell/SetupText.h"
 #include "tests/shell/ProgramRun.h"
+#include "toolkit/Language.h"
 
 namespace fs = std::filesystem;
 
@@ -192,6 +193,45 @@ TEST_F(KeptSetup, AFileThatCannotBeKeptIsReportedOnce) {
                 " (it is not a regular file); the program starts without it\n" + "ventaris: cannot keep the setup in " + File().string() + "\n");
   EXPECT_TRUE(fs::is_directory(File()));
   EXPECT_FALSE(fs::exists(File().string() + ".new"));
+}
+
+// The complaints speak the language the program speaks: the locale's here.
+TEST_F(KeptSetup, TheComplaintsAreInTheLanguageInUse) {
+  struct Case {
+    Language language;
+    bool folder;  // a folder in the file's place, else a refused value in it
+    std::string said;
+  };
+  const std::string path = File().string();
+  const Case cases[] = {
+      {Language::german, false,
+       "ventaris: die gespeicherte Einstellung wird übergangen (n=0: Die Zahl der Massen muss von 1 bis 50 gehen)\n"},
+      {Language::spanish, false, "ventaris: se ignora el ajuste guardado (n=0: El número de masas debe ir de 1 a 50)\n"},
+      {Language::german, true,
+       "ventaris: gespeicherte Einstellung " + path + " (keine gewöhnliche Datei) nicht lesbar; Start ohne sie\n" +
+           "ventaris: kann die Einstellung nicht in " + path + " speichern\n"},
+      {Language::spanish, true,
+       "ventaris: no se puede leer el ajuste guardado " + path + " (no es un archivo normal); se empieza sin él\n" +
+           "ventaris: no se puede guardar el ajuste en " + path + "\n"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    SetLanguage(c.language);
+    if (c.folder) {
+      fs::create_directories(File());
+    } else {
+      Keep("n=0\n");
+    }
+    ::testing::internal::CaptureStderr();
+    const bool inGerman = c.language == Language::german;
+    ScriptKey(inGerman ? 'H' : 'A');  // Hilfe, Ayuda
+    ScriptKey(enterKey);
+    ScriptKey(enterKey);  // leaves the help page
+    ScriptKey(inGerman ? 'E' : 'S');  // Ende, Salir
+    ScriptEnd();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.said);
+  }  ResetLanguage();  // the tests after it start in English
 }
 
 // Anything but a regular file in the setup's place is not opened: a FIFO (which

@@ -151,13 +151,15 @@ const Language everyLanguage[] = {Language::english, Language::german, Language:
 
 // A text that is no template line (no quotes) is a message, a caption or a
 // name: it keeps to 64 columns, which the message line has beside the date's
-// box (the data, options and lessons screens).
+// box (the data, options and lessons screens). A text of several lines is the
+// terminal's (the usage), measured line by line where it is shown.
 TEST_F(Languages, MessagesFitTheMessageLine) {
   for (Language language : {Language::german, Language::spanish}) {
     const WordsTable table = TableOf(language);
     for (int i = 0; i < table.count; ++i) {
       const WordsEntry& e = table.entries[i];
       if (std::string_view(e.english).find('"') != std::string_view::npos) continue;
+      if (std::string_view(e.english).find('\n') != std::string_view::npos) continue;
       EXPECT_LE(GlyphCount(e.words), 64u) << e.english << " -> " << e.words;
     }
   }

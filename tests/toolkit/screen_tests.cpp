@@ -4,6 +4,7 @@
 
 #include "platform/Input.h"
 #include "tests/toolkit/Fixture.h"
+#include "toolkit/Language.h"
 #include "toolkit/Mouse.h"
 #include "toolkit/Viewports.h"
 
@@ -148,6 +149,27 @@ TEST_F(ScreenTest, GraphicsErrorWritesTheLineWaitsForAKeyAndHalts) {
   ScriptKey('x');
   EXPECT_EQ(RunHeadless(ProgramWithoutDisplay), 1) << "a failure, not a success";
   EXPECT_FALSE(graphicsOpen);
+}
+
+// The line in the language in use.
+TEST_F(ScreenTest, GraphicsErrorIsInTheLanguageInUse) {
+  struct Case {
+    Language language;
+    const char* line;
+  };
+  const Case cases[] = {{Language::german, "Grafikfehler: Keine Grafikanzeige gefunden"},
+                        {Language::spanish, "Error gráfico: No se encontró una pantalla gráfica"}};
+  for (const Case& c : cases) {
+    UseHeadlessBackend();
+    ResetScreenSettings();
+    SetHeadlessDisplayAvailable(false);
+    NameLanguage(c.language);
+    ScriptKey('x');
+    EXPECT_EQ(RunHeadless(ProgramWithoutDisplay), 1);
+    ASSERT_EQ(ConsoleLines().size(), 1u);
+    EXPECT_EQ(ConsoleLines()[0], c.line);
+  }
+  ResetLanguage();
 }
 
 TEST_F(ScreenTest, StopGraphicsClearsAndCloses) {
