@@ -114,7 +114,7 @@ void WriteKept(const std::string& text) {
 // says it on standard error.
 void RefuseGivenSetup(const std::string& reason) {
   if (RunsInPage()) {
-    ShowPageNotice(("Setup not used: " + reason).c_str());
+    ShowPageNotice(TrWith("Setup not used: {}", {ReasonInWords(reason)}).c_str());
   } else {
     Tell(reason);
   }

@@ -1076,5 +1076,7 @@ durch Signal n beendet.
 
 Das Handbuch: man 6 ventaris
 )x"},
+    {R"x(Setup not used: {})x",
+     R"x(Einstellung nicht verwendet: {})x"},
 };
 extern const int germanWordCount = static_cast<int>(sizeof germanWords / sizeof germanWords[0]);

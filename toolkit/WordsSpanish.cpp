@@ -1077,5 +1077,7 @@ señal n.
 
 El manual: man 6 ventaris
 )x"},
+    {R"x(Setup not used: {})x",
+     R"x(Ajuste no usado: {})x"},
 };
 extern const int spanishWordCount = static_cast<int>(sizeof spanishWords / sizeof spanishWords[0]);

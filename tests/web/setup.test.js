@@ -299,17 +299,19 @@ test('the page\'s buttons copy the setup link and save the picture and the numbe
   await page.close();
 });
 
-// The page's own words follow the browser's language: buttons, labels and a
-// refusal's notice in German and Spanish, and English for a language without
+// The page's own words follow the browser's language: buttons, labels, a
+// refusal's notice and a refused address setup in German and Spanish, and English for a language without
 // words of its own.
 test('the page\'s own words are in the browser\'s language', async () => {
   const cases = [
     { locale: 'de-DE', save: 'Bild und Zahlen speichern', link: 'Link zum Setup kopieren', bar: 'Seite',
-      refusal: /^Zum Speichern von Bild und Zahlen die Grafiken öffnen/ },
+      refusal: /^Zum Speichern von Bild und Zahlen die Grafiken öffnen/,
+      setup: 'Einstellung nicht verwendet: n=0: Die Zahl der Massen muss von 1 bis 50 gehen' },
     { locale: 'es-ES', save: 'Guardar la imagen y los números', link: 'Copiar el enlace de la configuración',
-      bar: 'Página', refusal: /^Abra las gráficas/ },
+      bar: 'Página', refusal: /^Abra las gráficas/,
+      setup: 'Ajuste no usado: n=0: El número de masas debe ir de 1 a 50' },
     { locale: 'fr-FR', save: 'Save the picture and the numbers', link: 'Copy the setup link', bar: 'Page',
-      refusal: /^Open the graphs/ },
+      refusal: /^Open the graphs/, setup: 'Setup not used: n=0: Number of masses must be from 1 to 50' },
   ];
   for (const c of cases) {
     const speaking = await h.LaunchBrowser({ locale: c.locale });
@@ -321,6 +323,10 @@ test('the page\'s own words are in the browser\'s language', async () => {
       await page.getByRole('button', { name: c.save }).click({ force: true });  // dimmed on the introduction
       assert.match(await page.evaluate(() => ventarisPage.noticeText), c.refusal, c.locale);
       assert.deepEqual(problems, [], c.locale);
+      const refused = await h.OpenPage(speaking.browser, `${server.url}?date=${h.testDate}&n=0`);
+      await h.Settle(refused.page);
+      assert.equal(await refused.page.evaluate(() => ventarisPage.noticeText), c.setup, c.locale);
+      assert.deepEqual(refused.problems, [], c.locale);
     } finally {
       await speaking.close();
     }
