@@ -184,12 +184,15 @@ int FindSwings(Swing (&swings)[maxSwings]) {
 }
 
 // The share of the string's length, in tens of per cent (a place off the
-// string, or none, as its nearer end).
+// string, or none, as its nearer end); a share that rounds to an end is named
+// as that end, as a pulse still leaving the driven end or arriving at the far one.
 std::string AlongWords(int16_t point) {
   Real share = posX[point] / farEndX;
   if (!(share >= 0)) share = 0;
   if (share > 1) share = 1;
   const long percent = 10 * std::lround(share * 10);
+  if (percent == 0) return Tr("at the driven end");
+  if (percent == 100) return Tr("at the far end");
   return Tr("about ") + std::to_string(percent) + Tr(" % along");
 }
 

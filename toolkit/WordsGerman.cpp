@@ -1078,5 +1078,9 @@ Das Handbuch: man 6 ventaris
 )x"},
     {R"x(Setup not used: {})x",
      R"x(Einstellung nicht verwendet: {})x"},
+    {R"x(at the driven end)x",
+     R"x(am angetriebenen Ende)x"},
+    {R"x(at the far end)x",
+     R"x(am fernen Ende)x"},
 };
 extern const int germanWordCount = static_cast<int>(sizeof germanWords / sizeof germanWords[0]);

@@ -1079,5 +1079,9 @@ El manual: man 6 ventaris
 )x"},
     {R"x(Setup not used: {})x",
      R"x(Ajuste no usado: {})x"},
+    {R"x(at the driven end)x",
+     R"x(en el extremo forzado)x"},
+    {R"x(at the far end)x",
+     R"x(en el extremo lejano)x"},
 };
 extern const int spanishWordCount = static_cast<int>(sizeof spanishWords / sizeof spanishWords[0]);

@@ -62,6 +62,8 @@ TEST(StringWords, DescribeTellsWhatTheStringIsDoingAtATime) {
       {"a still string at the start", "end=fixed", "0",
        {"Drive: a pulse on its way from the driven end.", "The string is still.",
         "Far end: fixed, nothing has reached it yet."}},
+      {"a pulse still leaving the driven end", "end=fixed", "2",
+       {"Drive: a pulse on its way from the driven end.", "A pulse at the driven end, moving right."}},
       {"a pulse on its way to a fixed end", "end=fixed", "10",
        {"Drive: nothing, the pulse has been sent.", "A pulse about 50 % along, moving right.",
         "Far end: fixed, nothing has reached it yet.", "Energy: most of it in the middle third."}},
@@ -75,7 +77,7 @@ TEST(StringWords, DescribeTellsWhatTheStringIsDoingAtATime) {
       {"the pulse back from a free end", "end=free", "22",
        {"A pulse about 50 % along, moving left.", "Far end: free, the wave reflected there the right way up."}},
       {"the pulse going out through the absorbing end", "end=absorbing", "16",
-       {"A pulse about 100 % along, moving right.", "Far end: absorbing, a wave is leaving the string there now."}},
+       {"A pulse at the far end, moving right.", "Far end: absorbing, a wave is leaving the string there now."}},
       {"the pulse gone out through the absorbing end", "end=absorbing", "25",
        {"The string is still.", "Far end: absorbing, the wave left the string there."}},
       {"a light half into a heavy one: a pulse on, a smaller one back upside down",
@@ -123,6 +125,8 @@ TEST(StringWords, DescribeInGermanAndSpanish) {
       {"lang=es end=free drive=sine mode=2 damp=0.02", "100",
        {"Forzamiento: el oscilador a", "Una onda estacionaria con un vientre y medio."}},
       {"lang=es end=fixed", "10", {"Energía: la mayor parte en el tercio central."}},
+      {"lang=de end=fixed", "2", {"Ein Puls am angetriebenen Ende, nach rechts laufend."}},
+      {"lang=es end=absorbing", "16", {"Un pulso en el extremo lejano, hacia la derecha."}},
       {"lang=es dt=0.5", "30", {"Movimiento inestable: elija un paso de tiempo menor (Datos)."}},
   };
   for (const Case& c : cases) {
