@@ -172,10 +172,14 @@ void DrawDrivePoint() {
   }
 }
 
+// The note's top row lies below the ticks that hang from the frame's top edge
+// (2 % of the graph's height), which are drawn after it.
+constexpr int noteTop = 6;
+
 void DrawNote(const char* text) {
   SetColor(frameColor);
   SetTextJustify(LeftText, TopText);
-  OutTextXY(4, 3, text);
+  OutTextXY(4, noteTop, text);
 }
 
 }  // namespace
