@@ -34,7 +34,7 @@ struct TextPlacement {
 void PlotTextPixel(uint8_t* page, const TextPlacement& at, int64_t u, int64_t v, uint8_t c) {
   const int64_t x = at.upward ? at.left + v : at.left + u;
   const int64_t y = at.upward ? at.top + (at.length - 1 - u) : at.top + v;
-  if (textRecording != nullptr) textRecording->runs.back().ink.push_back({x, y});
+  if (textRecording != nullptr) NoteInk(x, y);
   PlotClipped(page, x, y, c);
 }
 

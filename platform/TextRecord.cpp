@@ -77,6 +77,10 @@ void NoteImagePut(const void* bitmap, int64_t left, int64_t top, int64_t w, int6
 
 void NoteGlyphRun(std::string_view text, bool upward, int64_t left, int64_t top, int64_t cell, int64_t length) {
   if (textRecording == nullptr) return;
+  if (textRecording->runs.size() >= maxRecordedRuns) {
+    textRecording->overflowed = true;
+    return;
+  }
   TextRun run;
   run.id = static_cast<uint32_t>(textRecording->runs.size() + 1);
   run.page = graphics.active;
@@ -101,6 +105,13 @@ void NoteGlyphRun(std::string_view text, bool upward, int64_t left, int64_t top,
 void ForgetTextOwners() {
   if (textRecording == nullptr) return;
   for (std::vector<uint32_t>& owners : textRecording->owners) std::fill(owners.begin(), owners.end(), 0);
+}
+
+void NoteInk(int64_t x, int64_t y) {
+  if (textRecording == nullptr || textRecording->drawing == 0) return;
+  // A pixel so far off that it does not fit 32 bits is off the screen all the same.
+  const auto Narrow = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+  textRecording->runs.back().ink.push_back({Narrow(x), Narrow(y)});
 }
 
 void NoteGlyphRunEnd() {

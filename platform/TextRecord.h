@@ -20,7 +20,7 @@ struct GlyphCell {
 
 // An inked pixel of a run where it was meant to go (inside the clip or not).
 struct InkPixel {
-  int64_t x, y;
+  int32_t x, y;
 };
 
 struct TextRun {
@@ -41,7 +41,12 @@ struct TextRecording {
   // The owners under each image taken, by the buffer it was taken into.
   std::vector<std::pair<const void*, std::vector<uint32_t>>> images;
   uint32_t drawing = 0;  // the run being drawn, or 0
+  // More runs than any screen draws were drawn (a screen that never waits):
+  // the later ones are not recorded.
+  bool overflowed = false;
 };
+
+constexpr size_t maxRecordedRuns = 50000;
 
 extern TextRecording* textRecording;
 
@@ -59,5 +64,6 @@ void NoteImageTaken(const void* bitmap, int64_t left, int64_t top, int64_t w, in
 void NoteImagePut(const void* bitmap, int64_t left, int64_t top, int64_t w, int64_t firstCol, int64_t lastCol,
                   int64_t firstRow, int64_t lastRow, bool copied);
 void NoteGlyphRun(std::string_view text, bool upward, int64_t left, int64_t top, int64_t cell, int64_t length);
+void NoteInk(int64_t x, int64_t y);
 void NoteGlyphRunEnd();
 void ForgetTextOwners();

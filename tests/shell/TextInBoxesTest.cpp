@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/TextRecord.h"
@@ -235,7 +236,7 @@ class TextFaults {
       for (int64_t y = std::max<int64_t>(g.top, 0); y <= std::min<int64_t>(g.bottom, screenHeight - 1); ++y)
         for (int64_t x = std::max<int64_t>(g.left, 0); x <= std::min<int64_t>(g.right, screenWidth - 1); ++x) {
           uint32_t& cell = cells[y * screenWidth + x];
-          if (cell != 0 && cell != run.id) {
+          if (cell != 0 && cell != run.id && meetings_.insert({cell, run.id}).second) {
             faults_.insert("meet: " + Named(cell) + " and " + Quoted(run.text) + " at (" + std::to_string(x) + ", " +
                            std::to_string(y) + ")");
           }
@@ -246,6 +247,7 @@ class TextFaults {
 
   const TextRecording& record_;
   std::set<std::string> faults_;
+  std::set<std::pair<uint32_t, uint32_t>> meetings_;  // pairs of runs found meeting
 };
 
 TEST_F(TextInBoxes, EveryScreenInEveryLanguage) {
@@ -265,6 +267,7 @@ TEST_F(TextInBoxes, EveryScreenInEveryLanguage) {
       StartTextRecording();
       Run();
       const std::set<std::string> faults = TextFaults(*RecordedText()).Find();
+      EXPECT_FALSE(RecordedText()->overflowed) << "the screen draws without end";
       StopTextRecording();
       for (const std::string& fault : faults) ADD_FAILURE() << fault;
       if (!faults.empty()) WritePagePng(VisualPage(), (folder / (name + ".png")).string());
