@@ -252,6 +252,7 @@ class TextFaults {
 
 TEST_F(TextInBoxes, EveryScreenInEveryLanguage) {
   const fs::path folder = fs::path(VENTARIS_TEST_OUTPUT) / "text-in-boxes";
+  fs::remove_all(folder);
   fs::create_directories(folder);
   const fs::path before = fs::current_path();
   fs::current_path(folder);  // where Files saves
