@@ -91,7 +91,8 @@ void DrawEnergyGraph() {
 
 // One time graph: the caption names the mass number as entered (point index - 1),
 // the curve runs through the samples of the current sweep. The caption comes
-// last, so that a curve swinging up to it passes behind its letters.
+// last, on its own cleared box, so that a curve swinging up to it passes
+// under it rather than through its letters.
 void DrawTimeGraph(int16_t viewport, int16_t curveType, int16_t atomIndex, const RealArray& trace) {
   SetColor(frameColor);
   FillViewport(viewport);

@@ -1,11 +1,13 @@
 // Every screen the program shows, in each language, driven through the whole
 // program: no text is cut by the edge of the screen or of the viewport it is
-// drawn in, no text runs into another, and no text the final page shows is
-// partly drawn over by later drawing (a box, a line, a plot, another text).
+// drawn in, no text runs into another, no text the final page shows is partly
+// drawn over by later drawing (a box, a line, a plot, another text), and no
+// earlier line or curve crosses a text's letters.
 // The record of drawn text (platform/TextRecord.h) says where each run of
 // glyphs went and which run set each pixel last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -183,6 +185,7 @@ class TextFaults {
     for (const TextRun& run : record_.runs) {
       if (run.page != VisualPage() || !CheckSeen(run)) continue;
       CheckMeeting(run, cells);
+      CheckGround(run);
     }
     return faults_;
   }
@@ -233,16 +236,61 @@ class TextFaults {
   void CheckMeeting(const TextRun& run, std::vector<uint32_t>& cells) {
     for (const GlyphCell& g : run.glyphs) {
       if (g.blank) continue;
-      for (int64_t y = std::max<int64_t>(g.top, 0); y <= std::min<int64_t>(g.bottom, screenHeight - 1); ++y)
-        for (int64_t x = std::max<int64_t>(g.left, 0); x <= std::min<int64_t>(g.right, screenWidth - 1); ++x) {
-          uint32_t& cell = cells[y * screenWidth + x];
-          if (cell != 0 && cell != run.id && meetings_.insert({cell, run.id}).second) {
-            faults_.insert("meet: " + Named(cell) + " and " + Quoted(run.text) + " at (" + std::to_string(x) + ", " +
-                           std::to_string(y) + ")");
-          }
-          cell = run.id;
+      ForEachOnScreen(g.left, g.top, g.right, g.bottom, [&](int64_t x, int64_t y) {
+        uint32_t& cell = cells[y * screenWidth + x];
+        if (cell != 0 && cell != run.id && meetings_.insert({cell, run.id}).second) {
+          faults_.insert("meet: " + Named(cell) + " and " + Quoted(run.text) + " at (" + std::to_string(x) + ", " +
+                         std::to_string(y) + ")");
         }
+        cell = run.id;
+      });
     }
+  }
+
+  // The colour most of the run's unlit cell pixels have on the final page.
+  static int GroundOf(const TextRun& run, const std::vector<uint8_t>& inked) {
+    int counts[16] = {};
+    for (const GlyphCell& g : run.glyphs) {
+      if (g.blank) continue;
+      ForEachOnScreen(g.left, g.top, g.right, g.bottom, [&](int64_t x, int64_t y) {
+        if (!inked[y * screenWidth + x]) ++counts[PagePixel(run.page, int(x), int(y))];
+      });
+    }
+    return static_cast<int>(std::max_element(counts, counts + 16) - counts);
+  }
+
+  // Between a glyph's lit pixels lies only the ground of its run: a line or
+  // a curve drawn earlier across its letters shows there. (Its whole cell is
+  // not asked: an axis caption's cell may touch the frame beside it.)
+  void CheckGround(const TextRun& run) {
+    std::vector<uint8_t> inked(static_cast<size_t>(screenWidth) * screenHeight, 0);
+    for (const InkPixel& p : run.ink)
+      if (OnScreen(p.x, p.y)) inked[p.y * screenWidth + p.x] = 1;
+    const int ground = GroundOf(run, inked);
+    for (const GlyphCell& g : run.glyphs) {
+      if (g.blank) continue;
+      int64_t left = g.right, right = g.left, top = g.bottom, bottom = g.top;  // the lit pixels' box
+      for (const InkPixel& p : run.ink) {
+        if (p.x < g.left || p.x > g.right || p.y < g.top || p.y > g.bottom) continue;
+        left = std::min<int64_t>(left, p.x), right = std::max<int64_t>(right, p.x);
+        top = std::min<int64_t>(top, p.y), bottom = std::max<int64_t>(bottom, p.y);
+      }
+      bool crossed = false;
+      ForEachOnScreen(left, top, right, bottom, [&](int64_t x, int64_t y) {
+        const int c = PagePixel(run.page, int(x), int(y));
+        if (crossed || inked[y * screenWidth + x] || c == ground || c == run.colour) return;
+        crossed = true;
+        faults_.insert("crossed: " + Quoted(run.text) + " at (" + std::to_string(x) + ", " + std::to_string(y) +
+                       "), colour " + std::to_string(c) + " on ground " + std::to_string(ground));
+      });
+      if (crossed) return;
+    }
+  }
+
+  template <typename Visit>
+  static void ForEachOnScreen(int64_t left, int64_t top, int64_t right, int64_t bottom, Visit visit) {
+    for (int64_t y = std::max<int64_t>(top, 0); y <= std::min<int64_t>(bottom, screenHeight - 1); ++y)
+      for (int64_t x = std::max<int64_t>(left, 0); x <= std::min<int64_t>(right, screenWidth - 1); ++x) visit(x, y);
   }
 
   const TextRecording& record_;
