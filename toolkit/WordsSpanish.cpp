@@ -472,7 +472,7 @@ extern const WordsEntry spanishWords[] = {
     {R"x(trace off)x",
      R"x(rastro apagado)x"},
     {R"x(each mode sounds at 1000 times its frequency)x",
-     R"x(cada modo suena a 1000 veces su frecuencia)x"},
+     R"x(cada modo suena a su frecuencia x 1000)x"},
     {R"x(sound off)x",
      R"x(sonido apagado)x"},
     {R"x(projector palette: dark on white)x",

@@ -16,6 +16,7 @@
 
 #include "platform/TextRecord.h"
 #include "tests/shell/ProgramRun.h"
+#include "toolkit/InputDrawing.h"
 #include "toolkit/Language.h"
 #include "toolkit/Words.h"
 
@@ -47,6 +48,13 @@ void GoFor(int pictures) {
 void GoThenMenu(int pictures) {
   GoFor(pictures);
   ScriptKey(escapeKey);
+}
+
+// A key pressed while Go runs, and Go going on: its message on the line.
+void LiveKey(unsigned char c) {
+  GoFor(5);
+  ScriptKey(c);
+  ScriptIdle(3);
 }
 
 struct Shown {
@@ -140,7 +148,30 @@ const Shown screens[] = {
        for (int i = 0; i < 120; ++i) ScriptKey('K');
        ScriptIdle(3);
      }},
+    {"next own frequency", "drive=sine end=fixed", [] { LiveKey(']'); }},
+    {"amplitude", "drive=sine end=fixed", [] { LiveKey('A'); }},
+    {"damping down", "drive=sine end=fixed damp=0.01", [] { LiveKey('d'); }},
+    {"drive off", "drive=sine end=fixed", [] { LiveKey('O'); }},
+    {"trace", "end=fixed", [] { LiveKey('T'); }},
+    {"projector colours", "end=fixed plot=modes", [] { LiveKey('P'); }},
+    {"sound", "drive=sine end=fixed", [] { LiveKey('S'); }},
+    {"pace", "", [] { LiveKey('+'); }},
+    {"frequency up by a tenth", "drive=sine end=fixed", [] {
+       GoFor(5);
+       ScriptExtendedKey(scanPgUp);
+       ScriptIdle(3);
+     }},
+    {"trace and projector colours from the start", "trace=8 palette=projector end=fixed plot=balance",
+     [] { GoFor(80); }},
     {"animation menu", "", [] { GoThenMenu(40); }},
+    {"main menu after the graphs", "", [] {
+       GoThenMenu(5);
+       ScriptKey(Key("Return"));
+     }},
+    {"data screen from the graphs", "", [] {
+       GoThenMenu(5);
+       ScriptKey(Key("New data"));
+     }},
     {"animation menu over mode energies", "plot=modes end=fixed", [] { GoThenMenu(40); }},
     {"animation menu's key list", "", [] {
        GoThenMenu(5);
@@ -200,8 +231,17 @@ class TextFaults {
     return id == 0 ? std::string("other drawing") : Quoted(record_.runs[id - 1].text);
   }
 
-  // Ink meant for a place outside the screen or the viewport's clip.
+  // Ink meant for a place outside the screen or the viewport's clip; and a
+  // message that fills the message line to its last column, where the line
+  // cuts what is longer.
   void CheckCut(const TextRun& run) {
+    constexpr size_t messageRoom = 78;
+    int16_t messageLeft = 0, messageTop = 0;
+    CellToPixel(2, 1, messageLeft, messageTop);
+    if (!run.glyphs.empty() && run.glyphs.front().left == messageLeft && run.glyphs.front().top == messageTop &&
+        run.glyphs.size() >= messageRoom && !run.glyphs.back().blank) {
+      faults_.insert("cut at the message line's end: " + Quoted(run.text));
+    }
     for (const InkPixel& p : run.ink) {
       if (OnScreen(p.x, p.y) && InClip(run.clip, p.x, p.y)) continue;
       faults_.insert("cut: " + Quoted(run.text) + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
