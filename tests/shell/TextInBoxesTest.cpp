@@ -156,6 +156,21 @@ const Shown screens[] = {
     {"projector colours", "end=fixed plot=modes", [] { LiveKey('P'); }},
     {"sound", "drive=sine end=fixed", [] { LiveKey('S'); }},
     {"pace", "", [] { LiveKey('+'); }},
+    {"damping refused", "drive=sine end=fixed", [] {
+       GoFor(5);
+       for (int i = 0; i < 30; ++i) ScriptKey('D');
+       ScriptIdle(3);
+     }},
+    {"frequency refused", "drive=sine end=fixed", [] {
+       GoFor(5);
+       for (int i = 0; i < 40; ++i) ScriptExtendedKey(scanPgUp);
+       ScriptIdle(3);
+     }},
+    {"amplitude refused", "drive=sine end=fixed", [] {
+       GoFor(5);
+       for (int i = 0; i < 80; ++i) ScriptKey('A');
+       ScriptIdle(3);
+     }},
     {"frequency up by a tenth", "drive=sine end=fixed", [] {
        GoFor(5);
        ScriptExtendedKey(scanPgUp);
