@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/TextEncoding.h"
 #include "platform/TextRecord.h"
 #include "tests/shell/ProgramRun.h"
 #include "toolkit/InputDrawing.h"
@@ -230,6 +231,7 @@ class TextFaults {
     std::vector<uint32_t> cells(static_cast<size_t>(screenWidth) * screenHeight, 0);
     for (const TextRun& run : record_.runs) {
       if (run.page != VisualPage() || !CheckSeen(run)) continue;
+      CheckGlyphs(run);
       CheckMeeting(run, cells);
       CheckGround(run);
     }
@@ -300,6 +302,13 @@ class TextFaults {
         cell = run.id;
       });
     }
+  }
+
+  // Every character has its glyph: none is drawn as the '?' of a character
+  // the font lacks.
+  void CheckGlyphs(const TextRun& run) {
+    const auto Marks = [](std::string_view text) { return std::count(text.begin(), text.end(), '?'); };
+    if (Marks(FontCodes(run.text)) > Marks(run.text)) faults_.insert("no glyph for a character of " + Quoted(run.text));
   }
 
   // The colour most of the run's unlit cell pixels have on the final page.
