@@ -60,161 +60,195 @@ void LiveKey(unsigned char c) {
 
 struct Shown {
   const char* name;
+  const char* shows;  // English words whose words in the language a text of the final page holds
   const char* setup;  // given to the program's start, with lang= added
   void (*script)();
 };
 
 const Shown screens[] = {
-    {"introduction and main menu", "", [] {}},
-    {"banner", "", [] { ScriptExtendedKey(scanF1); }},
-    {"key list", "", [] { ScriptKey('?'); }},
-    {"options", "", [] { ScriptKey(Key("New data")); }},
-    {"options refused", "", [] {
+    {"introduction and main menu", "Lessons", "", [] {}},
+    {"banner", "VENTARIS screen toolkit, version 1.0", "", [] { ScriptExtendedKey(scanF1); }},
+    {"key list", "Press any key to return to the menu.", "", [] { ScriptKey('?'); }},
+    {"options", "Press <ENTER> to accept data", "", [] { ScriptKey(Key("New data")); }},
+    {"options refused", "Plot type must be from 1 to 5", "",
+     [] {
        ScriptKey(Key("Help"));
        ScriptKey('6');
        ScriptKey(enterKey);
      }},
-    {"data", "", [] { Start("New data"); }},
-    {"data with the oscillator", "drive=sine mode=3 damp=0.02 end=fixed", [] { Start("New data"); }},
-    {"data refused", "", [] {
+    {"data", "Press <ENTER> to accept data", "", [] { Start("New data"); }},
+    {"data with the oscillator", "Press <ENTER> to accept data", "drive=sine mode=3 damp=0.02 end=fixed",
+     [] { Start("New data"); }},
+    {"data refused", " INPUT SCREEN ERROR: Letters in Numeric field ", "",
+     [] {
        Start("New data");
        ScriptText("x");
        ScriptKey(enterKey);
      }},
-    {"data damping refused", "", [] {
+    {"data damping refused", "Damping gamma must be a number of 1/s, 0 or above", "",
+     [] {
        Start("New data");
        ScriptEdits({{11, "-1   "}});
        ScriptKey(enterKey);
      }},
-    {"physics page", "end=fixed", [] {
+    {"physics page", "Press any key to return to the data screen", "end=fixed",
+     [] {
        Start("New data");
        ScriptExtendedKey(scanF2);
      }},
-    {"physics page, free end", "end=free drive=sine", [] {
+    {"physics page, free end", "Press any key to return to the data screen", "end=free drive=sine",
+     [] {
        Start("New data");
        ScriptExtendedKey(scanF2);
      }},
-    {"menu help", "", [] { Start("Help"); }},
-    {"help's second page", "", [] {
+    {"menu help", "Press <Enter> to return to the menu, <PgDn> for more.", "", [] { Start("Help"); }},
+    {"help's second page", "Press <PgUp> or <PgDn> for more pages, <Enter> to return to the menu.", "",
+     [] {
        Start("Help");
        ScriptExtendedKey(scanPgDn);
      }},
-    {"keys of Go", "", [] {
+    {"keys of Go", "Press <PgUp> for the page before, <Enter> to return to the menu.", "",
+     [] {
        Start("Help");
        ScriptExtendedKey(scanPgDn);
        ScriptExtendedKey(scanPgDn);
      }},
-    {"lessons", "", [] { Start("Lessons"); }},
-    {"more lessons", "", [] {
+    {"lessons", "Press <ENTER> to run the lesson, <ESC> to leave", "", [] { Start("Lessons"); }},
+    {"more lessons", "Press <ENTER> to run the lesson, <ESC> to leave", "",
+     [] {
        Start("Lessons");
        ScriptExtendedKey(scanPgDn);
      }},
-    {"lesson refused", "", [] {
+    {"lesson refused", "Lesson number must be from 1 to ", "",
+     [] {
        Start("Lessons");
        ScriptText("99");
        ScriptKey(enterKey);
      }},
-    {"lesson light to heavy run", "", [] {
+    {"lesson light to heavy run", "Time: ", "",
+     [] {
        Start("Lessons");
        ScriptText("4");
        ScriptKey(enterKey);
        ScriptIdle(124);
      }},
-    {"energy graph", "plot=energy", [] { GoFor(60); }},
-    {"time graphs", "plot=time", [] { GoFor(90); }},
-    {"time graphs, velocity and acceleration", "plot=time c1=vy c2=ay every=50 end=fixed", [] { GoFor(250); }},
-    {"mode energies", "plot=modes end=fixed method=verlet", [] { GoFor(70); }},
-    {"mode energies, absorbing end", "plot=modes", [] { GoFor(30); }},
-    {"mode energies, drive moving", "plot=modes end=fixed drive=sine mode=2", [] { GoFor(30); }},
-    {"energy balance", "plot=balance end=absorbing method=verlet drive=sine freq=0.2 damp=0.01",
-     [] { GoFor(300); }},
-    {"resonance curve", "plot=resonance m1=5 m2=10 every=50 method=verlet end=fixed drive=sine mode=3 damp=0.05",
-     [] { GoFor(200); }},
-    {"resonance curve, pulse", "plot=resonance end=fixed", [] { GoFor(40); }},
-    {"resonance curve, absorbing end", "plot=resonance", [] { GoFor(20); }},
-    {"hand drive", "drive=hand", [] {
+    {"energy graph", "Potential energy                    ", "plot=energy", [] { GoFor(60); }},
+    {"time graphs", "Mass #", "plot=time", [] { GoFor(90); }},
+    {"time graphs, velocity and acceleration", "Mass #", "plot=time c1=vy c2=ay every=50 end=fixed",
+     [] { GoFor(250); }},
+    {"mode energies", "own frequencies", "plot=modes end=fixed method=verlet", [] { GoFor(70); }},
+    {"mode energies, absorbing end", "absorbing end: the fixed end's modes as the basis", "plot=modes",
+     [] { GoFor(30); }},
+    {"mode energies, drive moving", "drive moving: the string as if held at the driven end",
+     "plot=modes end=fixed drive=sine mode=2", [] { GoFor(30); }},
+    {"energy balance", "work                       ",
+     "plot=balance end=absorbing method=verlet drive=sine freq=0.2 damp=0.01", [] { GoFor(300); }},
+    {"resonance curve", "drive and its swing",
+     "plot=resonance m1=5 m2=10 every=50 method=verlet end=fixed drive=sine mode=3 damp=0.05", [] { GoFor(200); }},
+    {"resonance curve, pulse", "the sine drive (drive 2) shows its swing on the curve", "plot=resonance end=fixed",
+     [] { GoFor(40); }},
+    {"resonance curve, absorbing end", "absorbing end: no own modes, no resonance curve", "plot=resonance",
+     [] { GoFor(20); }},
+    {"hand drive", "<ESC> stops; the pointer, Up and Down move the end", "drive=hand",
+     [] {
        GoFor(2);
        ScriptExtendedKey(scanUp);
        ScriptExtendedKey(scanUp);
        ScriptIdle(20);
      }},
-    {"a live change", "drive=sine end=fixed", [] {
+    {"a live change", "damping ", "drive=sine end=fixed",
+     [] {
        GoFor(5);
        ScriptExtendedKey(scanRight);
        ScriptText("KD");
        ScriptIdle(3);
      }},
-    {"a live refusal", "drive=sine end=fixed", [] {
+    {"a live refusal", "pace ", "drive=sine end=fixed",
+     [] {
        GoFor(5);
        for (int i = 0; i < 120; ++i) ScriptKey('K');
        ScriptIdle(3);
      }},
-    {"next own frequency", "drive=sine end=fixed", [] { LiveKey(']'); }},
-    {"amplitude", "drive=sine end=fixed", [] { LiveKey('A'); }},
-    {"damping down", "drive=sine end=fixed damp=0.01", [] { LiveKey('d'); }},
-    {"drive off", "drive=sine end=fixed", [] { LiveKey('O'); }},
-    {"trace", "end=fixed", [] { LiveKey('T'); }},
-    {"projector colours", "end=fixed plot=modes", [] { LiveKey('P'); }},
-    {"sound", "drive=sine end=fixed", [] { LiveKey('S'); }},
-    {"pace", "", [] { LiveKey('+'); }},
-    {"damping refused", "drive=sine end=fixed", [] {
+    {"next own frequency", "f = ", "drive=sine end=fixed", [] { LiveKey(']'); }},
+    {"amplitude", "amplitude ", "drive=sine end=fixed", [] { LiveKey('A'); }},
+    {"damping down", "damping ", "drive=sine end=fixed damp=0.01", [] { LiveKey('d'); }},
+    {"drive off", "drive off", "drive=sine end=fixed", [] { LiveKey('O'); }},
+    {"trace", "trace of the last ", "end=fixed", [] { LiveKey('T'); }},
+    {"projector colours", "projector palette: dark on white", "end=fixed plot=modes", [] { LiveKey('P'); }},
+    {"sound", "each mode sounds at 1000 times its frequency", "drive=sine end=fixed", [] { LiveKey('S'); }},
+    {"pace", "pace ", "", [] { LiveKey('+'); }},
+    {"damping at its top", "damping ", "drive=sine end=fixed",
+     [] {
        GoFor(5);
        for (int i = 0; i < 30; ++i) ScriptKey('D');
        ScriptIdle(3);
      }},
-    {"frequency refused", "drive=sine end=fixed", [] {
+    {"frequency refused", ": f stays ", "drive=sine end=fixed",
+     [] {
        GoFor(5);
        for (int i = 0; i < 40; ++i) ScriptExtendedKey(scanPgUp);
        ScriptIdle(3);
      }},
-    {"amplitude refused", "drive=sine end=fixed", [] {
+    {"amplitude raised far", "amplitude ", "drive=sine end=fixed",
+     [] {
        GoFor(5);
        for (int i = 0; i < 80; ++i) ScriptKey('A');
        ScriptIdle(3);
      }},
-    {"frequency up by a tenth", "drive=sine end=fixed", [] {
+    {"frequency up by a tenth", "f = ", "drive=sine end=fixed",
+     [] {
        GoFor(5);
        ScriptExtendedKey(scanPgUp);
        ScriptIdle(3);
      }},
-    {"trace and projector colours from the start", "trace=8 palette=projector end=fixed plot=balance",
-     [] { GoFor(80); }},
-    {"animation menu", "", [] { GoThenMenu(40); }},
-    {"main menu after the graphs", "", [] {
+    {"trace and projector colours from the start", "work                       ",
+     "trace=8 palette=projector end=fixed plot=balance", [] { GoFor(80); }},
+    {"animation menu", "Step", "", [] { GoThenMenu(40); }},
+    {"main menu after the graphs", "Lessons", "",
+     [] {
        GoThenMenu(5);
        ScriptKey(Key("Return"));
      }},
-    {"data screen from the graphs", "", [] {
+    {"data screen from the graphs", "Press <ENTER> to accept data", "",
+     [] {
        GoThenMenu(5);
        ScriptKey(Key("New data"));
      }},
-    {"animation menu over mode energies", "plot=modes end=fixed", [] { GoThenMenu(40); }},
-    {"animation menu's key list", "", [] {
+    {"animation menu over mode energies", "Step", "plot=modes end=fixed", [] { GoThenMenu(40); }},
+    {"animation menu's key list", "Press any key to return to the menu.", "",
+     [] {
        GoThenMenu(5);
        ScriptKey('?');
      }},
-    {"menu help over the graphs", "", [] {
+    {"menu help over the graphs", "Press <Enter> to return to the menu, <PgDn> for more.", "",
+     [] {
        GoThenMenu(5);
        ScriptKey(Key("Help"));
      }},
-    {"values", "", [] {
+    {"values", "x = ", "",
+     [] {
        GoThenMenu(20);
        ScriptKey(Key("Values"));
        ScriptClick(336, 222);
        ScriptIdle(1);
      }},
-    {"unstable run", "dt=0.5", [] { GoThenMenu(60); }},
-    {"unstable run going", "dt=0.5", [] { GoFor(60); }},
-    {"export menu", "", [] {
+    {"unstable run", "The motion is unstable: choose a smaller time step (New data)", "dt=0.5", [] { GoThenMenu(60); }},
+    {"unstable run going", "The motion is unstable: choose a smaller time step (New data)", "dt=0.5",
+     [] { GoFor(60); }},
+    {"export menu", "Files", "",
+     [] {
        GoThenMenu(5);
        ScriptKey(Key("Export"));
      }},
-    {"setup in use", "n=50 right=0.2 end=fixed drive=sine freq=0.125 damp=0.003 plot=modes", [] {
+    {"setup in use", "Press any key to return to the graphs.",
+     "n=50 right=0.2 end=fixed drive=sine freq=0.125 damp=0.003 plot=modes",
+     [] {
        GoThenMenu(5);
        ScriptKey(Key("Export"));
        ScriptKey(Key("Setup"));
      }},
-    {"files saved", "", [] {
+    {"files saved", "Saved ", "",
+     [] {
        GoThenMenu(5);
        ScriptKey(Key("Export"));
        ScriptKey(Key("Files"));
@@ -231,11 +265,18 @@ class TextFaults {
     std::vector<uint32_t> cells(static_cast<size_t>(screenWidth) * screenHeight, 0);
     for (const TextRun& run : record_.runs) {
       if (run.page != VisualPage() || !CheckSeen(run)) continue;
+      seen_.push_back(&run);
       CheckGlyphs(run);
       CheckMeeting(run, cells);
       CheckGround(run);
     }
     return faults_;
+  }
+
+  // Whether a text the final page shows holds the words (after Find).
+  bool Shows(std::string_view words) const {
+    return std::any_of(seen_.begin(), seen_.end(),
+                       [&](const TextRun* run) { return run->text.find(words) != std::string::npos; });
   }
 
  private:
@@ -277,8 +318,10 @@ class TextFaults {
     for (const InkPixel& p : run.ink) {
       if (!OnScreen(p.x, p.y) || !InClip(run.clip, p.x, p.y)) continue;
       ++drawn;
-      if (owners[p.y * screenWidth + p.x] == run.id) ++seen;
-      else if (lost == nullptr) lost = &p;
+      if (owners[p.y * screenWidth + p.x] == run.id)
+        ++seen;
+      else if (lost == nullptr)
+        lost = &p;
     }
     if (seen == 0) return false;
     if (seen < drawn) {
@@ -360,6 +403,7 @@ class TextFaults {
   const TextRecording& record_;
   std::set<std::string> faults_;
   std::set<std::pair<uint32_t, uint32_t>> meetings_;  // pairs of runs found meeting
+  std::vector<const TextRun*> seen_;                  // the runs the final page shows
 };
 
 TEST_F(TextInBoxes, EveryScreenInEveryLanguage) {
@@ -378,8 +422,11 @@ TEST_F(TextInBoxes, EveryScreenInEveryLanguage) {
       shown.script();
       ScriptEnd();
       StartTextRecording();
-      Run();
-      const std::set<std::string> faults = TextFaults(*RecordedText()).Find();
+      EXPECT_EQ(Run(), scriptUsedUp) << "the screen waits";
+      TextFaults check(*RecordedText());
+      const std::set<std::string> faults = check.Find();
+      const std::string words = TrIn(language, shown.shows);
+      EXPECT_TRUE(check.Shows(words)) << "the screen does not show \"" << words << "\"";
       EXPECT_FALSE(RecordedText()->overflowed) << "the screen draws without end";
       StopTextRecording();
       for (const std::string& fault : faults) ADD_FAILURE() << fault;
