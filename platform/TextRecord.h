@@ -5,8 +5,10 @@
 // the record, drives the program and then asks which runs are still seen,
 // whether one was cut by its clip or drawn over, and whether two meet.
 // Off (a null pointer, tested once per write) unless a test starts it.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,9 +58,10 @@ void StopTextRecording();
 // The record, or null when off.
 const TextRecording* RecordedText();
 
-// The hooks of the drawing paths: a pixel, a run of a row, an image taken
-// from the active page and one put onto it (its columns first..last of
-// rows, at absolute left, top), a page cleared.
+// The hooks of the drawing paths: pixels set (count of them from index at),
+// an image taken from the active page and one put onto it (its columns
+// first..last of rows first..last, at absolute left, top), a run of text
+// begun, each pixel of its glyphs and its end, and both pages cleared.
 void NoteTextPixels(const uint8_t* page, int64_t at, int64_t count);
 void NoteImageTaken(const void* bitmap, int64_t left, int64_t top, int64_t w, int64_t h);
 void NoteImagePut(const void* bitmap, int64_t left, int64_t top, int64_t w, int64_t firstCol, int64_t lastCol,
