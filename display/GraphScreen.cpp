@@ -245,7 +245,7 @@ void NumberCaption(std::string_view prefix, Real value, int16_t width, int16_t d
   const std::string number = NumToStr(value, width, decimals);  // short texts need no heap
   const size_t tail = std::min(number.size(), capacity - head);
   std::memcpy(text + head, number.data(), tail);
-  ViewportLabel(labelInside, std::string_view(text, head + tail));
+  OpaqueViewportLabel(labelInside, std::string_view(text, head + tail));
 }
 
 void SetUpGraphScreen() {

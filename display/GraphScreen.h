@@ -83,7 +83,7 @@ int16_t ShownMassCount();
 // scale of its own is shown on the y scale.
 int16_t QuantityScale(int16_t curveType);
 // A caption of a fixed text followed by a number, put together without the heap
-// (it is drawn every frame), written with ViewportLabel inside the top edge.
+// (it is drawn every frame), written inside the top edge on a cleared box.
 void NumberCaption(std::string_view prefix, Real value, int16_t width, int16_t decimals);
 // The caption of an energy axis whose labels are written with the power of
 // ten `power` of microjoules: the unit that power makes, where there is one.

@@ -90,14 +90,17 @@ void DrawEnergyGraph() {
 }
 
 // One time graph: the caption names the mass number as entered (point index - 1),
-// the curve runs through the samples of the current sweep.
+// the curve runs through the samples of the current sweep. The caption comes
+// last, on its own cleared box, so that a curve swinging up to it passes
+// under it rather than through its letters.
 void DrawTimeGraph(int16_t viewport, int16_t curveType, int16_t atomIndex, const RealArray& trace) {
   SetColor(frameColor);
   FillViewport(viewport);
   DrawTimeGraphAxisLines(curveType);  // leaves the quantity's scale current
-  NumberCaption(Tr("Mass #"), atomIndex - 1, 1, 0);
   SetColor(curveColor);
   PlotCurve(sampleAxis, trace, sampleIndex);
+  SetColor(frameColor);
+  NumberCaption(Tr("Mass #"), atomIndex - 1, 1, 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "display/ProgramString.h"
 #include "model/ResonanceCurve.h"
 #include "platform/Graphics.h"
+#include "platform/TextEncoding.h"
 #include "toolkit/Plotting.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
@@ -172,10 +173,19 @@ void DrawDrivePoint() {
   }
 }
 
+// The note's top row lies below the ticks that hang from the frame's top edge
+// (2 % of the graph's height), which are drawn after it; the curves and the
+// own frequencies under the note are cleared, so that its letters read.
+constexpr int noteTop = 6;
+constexpr int noteLeft = 4;
+
 void DrawNote(const char* text) {
+  SetFillStyle(SolidFill, backgroundColor);
+  const int width = 8 * static_cast<int>(GlyphCount(text));
+  Bar(noteLeft - 1, noteTop - 1, noteLeft + width, noteTop + 8);
   SetColor(frameColor);
   SetTextJustify(LeftText, TopText);
-  OutTextXY(4, 3, text);
+  OutTextXY(noteLeft, noteTop, text);
 }
 
 }  // namespace

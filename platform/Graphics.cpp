@@ -7,6 +7,7 @@
 
 #include "platform/BackendCalls.h"
 #include "platform/GraphicsState.h"
+#include "platform/TextRecord.h"
 
 GraphicsState graphics;
 
@@ -37,6 +38,7 @@ uint8_t FillColour() { return graphics.fillPattern == 0 ? 0 : graphics.fillColor
 void ResetGraphicsState() {
   std::memset(graphics.pages, 0, sizeof graphics.pages);
   MarkAllRowsWritten();
+  ForgetTextOwners();
   for (uint32_t& v : graphics.versions) ++v;
   graphics.active = 0;
   graphics.visual = 0;
@@ -63,6 +65,7 @@ void InitGraph(int16_t& driver, int16_t& mode, std::string_view) {
   graphics.open = true;
   std::memset(graphics.pages, 0, sizeof graphics.pages);
   MarkAllRowsWritten();
+  ForgetTextOwners();
   for (uint32_t& v : graphics.versions) ++v;
   graphics.active = 0;
   graphics.visual = 0;
@@ -128,6 +131,7 @@ void ClearViewPort() {
   for (int y = v.y1; y <= v.y2; ++y) {
     std::memset(page + y * screenWidth + v.x1, 0, static_cast<size_t>(v.x2 - v.x1 + 1));
     MarkRowWritten(page, y);
+    if (textRecording != nullptr) NoteTextPixels(page, y * screenWidth + v.x1, v.x2 - v.x1 + 1);
   }
   graphics.curX = 0;
   graphics.curY = 0;

@@ -63,12 +63,17 @@ inline void MarkRowWritten(const uint8_t* page, int64_t y) {
 // Every row of every page drawn on (a clearing of the whole screen).
 void MarkAllRowsWritten();
 
+struct TextRecording;
+extern TextRecording* textRecording;  // platform/TextRecord.h: null unless a test records text
+void NoteTextPixels(const uint8_t* page, int64_t at, int64_t count);
+
 // Absolute pixel, clipped to the clip rectangle.
 inline void PlotClipped(uint8_t* page, int64_t x, int64_t y, uint8_t c) {
   const ClipRect& r = graphics.clip;
   if (x < r.x1 || x > r.x2 || y < r.y1 || y > r.y2) return;
   page[y * screenWidth + x] = c;
   MarkRowWritten(page, y);
+  if (textRecording != nullptr) NoteTextPixels(page, y * screenWidth + x, 1);
 }
 
 // Absolute horizontal run from x1 to x2 (either order) on row y, clipped.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/GraphicsState.h"
+#include "platform/TextRecord.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void GetImage(int x1, int y1, int x2, int y2, void* bitmap) {
   WriteHeader(out, static_cast<uint16_t>(w), static_cast<uint16_t>(h));
   const uint8_t* page = graphics.pages[graphics.active];
   int64_t left = AbsX(std::min(x1, x2)), top = AbsY(std::min(y1, y2));
+  if (textRecording != nullptr) NoteImageTaken(bitmap, left, top, w, h);
   int64_t rowBytes = (w + 1) / 2;
   uint8_t* row = out + headerBytes;
   for (int64_t j = 0; j < h; ++j, row += rowBytes) {
@@ -106,6 +108,8 @@ void PutImage(int x, int y, const void* bitmap, int16_t op) {
   int64_t rowBytes = (w + 1) / 2;
   int64_t firstCol = std::max<int64_t>(0, r.x1 - left), lastCol = std::min(w - 1, r.x2 - left);
   int64_t firstRow = std::max<int64_t>(0, r.y1 - top), lastRow = std::min(h - 1, r.y2 - top);
+  if (textRecording != nullptr && firstCol <= lastCol)
+    NoteImagePut(bitmap, left, top, w, firstCol, lastCol, firstRow, lastRow, op == NormalPut);
   for (int64_t j = firstRow; j <= lastRow && firstCol <= lastCol; ++j) {
     const uint8_t* packed = in + headerBytes + j * rowBytes;
     uint8_t* screenRow = page + (top + j) * screenWidth;

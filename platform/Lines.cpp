@@ -72,6 +72,7 @@ void FillSpan(uint8_t* page, int64_t y, int64_t x1, int64_t x2, uint8_t c) {
   if (from > to) return;
   std::fill(page + y * screenWidth + from, page + y * screenWidth + to + 1, c);
   MarkRowWritten(page, y);
+  if (textRecording != nullptr) NoteTextPixels(page, y * screenWidth + from, to - from + 1);
 }
 
 void MoveTo(int x, int y) {

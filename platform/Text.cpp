@@ -7,6 +7,7 @@
 #include "platform/Font.h"
 #include "platform/GraphicsState.h"
 #include "platform/TextEncoding.h"
+#include "platform/TextRecord.h"
 
 namespace {
 
@@ -31,11 +32,10 @@ struct TextPlacement {
 };
 
 void PlotTextPixel(uint8_t* page, const TextPlacement& at, int64_t u, int64_t v, uint8_t c) {
-  if (at.upward) {
-    PlotClipped(page, at.left + v, at.top + (at.length - 1 - u), c);
-  } else {
-    PlotClipped(page, at.left + u, at.top + v, c);
-  }
+  const int64_t x = at.upward ? at.left + v : at.left + u;
+  const int64_t y = at.upward ? at.top + (at.length - 1 - u) : at.top + v;
+  if (textRecording != nullptr) NoteInk(x, y);
+  PlotClipped(page, x, y, c);
 }
 
 void DrawGlyph(uint8_t* page, const TextPlacement& at, int64_t offset, unsigned char ch, int size, uint8_t c) {
@@ -76,7 +76,9 @@ void OutTextXY(int x, int y, std::string_view text) {
   // 0-starts-at-the-point sense of JustifiedStart.
   TextPlacement at{JustifiedStart(AbsX(x), width, graphics.justH),
                    JustifiedStart(AbsY(y), height, 2 - graphics.justV), length, upward};
+  NoteGlyphRun(text, upward, at.left, at.top, cell, length);
   int64_t offset = 0;
   for (size_t i = 0; i < text.size(); offset += cell)
     DrawGlyph(page, at, offset, NextFontCode(text, i), size, graphics.color);
+  NoteGlyphRunEnd();
 }

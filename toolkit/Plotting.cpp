@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Graphics.h"
+#include "platform/TextEncoding.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
 
@@ -407,7 +408,12 @@ void AutoScale(int16_t sNum, const RealArray& x, const RealArray& y, int16_t n) 
   DrawAxes(CrossingPoint(xLo, xHi), CrossingPoint(yLo, yHi), f, g);
 }
 
-void ViewportLabel(LabelPosition position, std::string_view text) {
+namespace {
+
+// The label drawn at its place around the current viewport; on a cleared box
+// of the viewport's fill colour when opaque, so that a curve under it cannot
+// cross its letters.
+void DrawViewportLabel(LabelPosition position, std::string_view text, bool opaque) {
   if (position > labelInside) return;
   if (currentViewport < 0 || currentViewport >= tableSize) return;
   text = text.substr(0, std::min(text.size(), captionLimit));
@@ -425,8 +431,26 @@ void ViewportLabel(LabelPosition position, std::string_view text) {
       {HorizDir, w / 2, h + d}, {HorizDir, w / 2, d},
   };
   const Place& p = places[position];
+  if (opaque) {
+    // The text's box as the centring justification places it, one pixel round.
+    const int cell = 8 * labelCharSize;
+    const int length = cell * static_cast<int>(GlyphCount(text));
+    const int along = p.direction == VertDir ? p.y : p.x;
+    const int across = p.direction == VertDir ? p.x : p.y;
+    const int first = along - length / 2 - 1, last = along - length / 2 + length;
+    const int low = across - cell / 2 - 1, high = across - cell / 2 + cell;
+    SetFillStyle(SolidFill, viewportFillColor);
+    if (p.direction == VertDir) Bar(low, first, high, last);
+    else Bar(first, low, last, high);
+  }
   SetTextStyle(labelFont, p.direction, labelCharSize);
   OutTextXY(p.x, p.y, text);
   SetTextJustify(LeftText, TopText);
   SetTextStyle(labelFont, HorizDir, labelCharSize);
 }
+
+}  // namespace
+
+void ViewportLabel(LabelPosition position, std::string_view text) { DrawViewportLabel(position, text, false); }
+
+void OpaqueViewportLabel(LabelPosition position, std::string_view text) { DrawViewportLabel(position, text, true); }

@@ -26,6 +26,9 @@ void DrawAxisLinesTickedFrom(Real xCross, Real yCross, Real xFirst, Real xTic, R
 void PlotCurve(const RealArray& x, const RealArray& y, int16_t n);
 void AutoScale(int16_t sNum, const RealArray& x, const RealArray& y, int16_t n);
 void ViewportLabel(LabelPosition position, std::string_view text);
+// The same on a box cleared in the viewport's fill colour: for a label inside
+// a graph, drawn after the curve that may pass under it.
+void OpaqueViewportLabel(LabelPosition position, std::string_view text);
 
 // The x labels of DrawAxes alone (no lines, no ticks, no message), for an axis
 // whose times move on while its frame stands.

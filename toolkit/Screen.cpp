@@ -34,7 +34,10 @@ const char* const toolkitBanner = "VENTARIS screen toolkit, version 1.0";
 
 namespace {
 
-constexpr size_t messageLimit = 80;
+// The message bar runs from x 0 to 638 and its text starts in the second
+// column (x 8): 78 characters end at x 631, inside its outline.
+constexpr size_t messageLimit = 78;
+constexpr size_t numberLimit = 80;  // the longest number text NumToStr gives
 constexpr size_t captionLimit = 10;
 
 // Bottom row of the top strip that holds the message line and the menu bar.
@@ -183,7 +186,7 @@ std::string DateText() {
 
 std::string NumToStr(Real x, int16_t width, int16_t decimals) {
   std::string text = Str(x, width, decimals);
-  return text.substr(0, std::min(text.size(), messageLimit));
+  return text.substr(0, std::min(text.size(), numberLimit));
 }
 
 void ResetScreenSettings() {

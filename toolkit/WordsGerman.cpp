@@ -472,7 +472,7 @@ extern const WordsEntry germanWords[] = {
     {R"x(trace off)x",
      R"x(Spur aus)x"},
     {R"x(each mode sounds at 1000 times its frequency)x",
-     R"x(jede Mode klingt mit dem 1000fachen ihrer Frequenz)x"},
+     R"x(jede Mode klingt mit 1000facher Frequenz)x"},
     {R"x(sound off)x",
      R"x(Klang aus)x"},
     {R"x(projector palette: dark on white)x",

@@ -126,7 +126,7 @@ TEST_F(ResonancePlot, AnAbsorbingEndHasNoCurve) {
   ScriptEnd();
   ASSERT_EQ(Run(), scriptUsedUp);
   const ViewportRec& v = viewports[energyViewport];
-  const std::string note = ReadRow(VisualPage(), v.top + 3, v.left, v.right, lightGrey).text;
+  const std::string note = ReadRow(VisualPage(), v.top + 6, v.left, v.right, lightGrey).text;
   EXPECT_NE(note.find("absorbing end: no own modes, no resonance curve"), std::string::npos) << note;
 }
 
