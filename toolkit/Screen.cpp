@@ -142,7 +142,7 @@ void Beep() {
 }
 
 void ShowBanner() {
-  ShowMessage(toolkitBanner);
+  ShowMessage(Tr(toolkitBanner));
   WaitKey();
   ShowMessage("");
 }

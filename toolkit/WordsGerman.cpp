@@ -1082,5 +1082,7 @@ Das Handbuch: man 6 ventaris
      R"x(am angetriebenen Ende)x"},
     {R"x(at the far end)x",
      R"x(am fernen Ende)x"},
+    {R"x(VENTARIS screen toolkit, version 1.0)x",
+     R"x(VENTARIS Bildschirmwerkzeug, Version 1.0)x"},
 };
 extern const int germanWordCount = static_cast<int>(sizeof germanWords / sizeof germanWords[0]);
