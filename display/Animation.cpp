@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string>
 
 #include "display/Cartoon.h"
 #include "display/GoPace.h"
@@ -38,6 +40,7 @@
 #include "model/Stepping.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/TextEncoding.h"
 #include "toolkit/Mouse.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Viewports.h"
@@ -171,11 +174,31 @@ void GoPicture() {
 
 }  // namespace
 
+namespace {
+
+// The pace and, for as long as it is on, the sound's state.
+std::string PaceWords(bool withMachine) {
+  return Tr("pace ") + PaceText(withMachine) + (StringSoundOn() ? Tr(", sound on") : "");
+}
+
+// The first of the texts that the message line shows whole, else the last.
+std::string FirstThatFits(std::initializer_list<std::string> texts) {
+  for (const std::string& text : texts)
+    if (GlyphCount(text) <= messageRoom) return text;
+  return *(texts.end() - 1);
+}
+
+}  // namespace
+
+// The message line during Go: the keys and the pace, or the pace and the last
+// change; shorter forms when a language's words, the machine's note or the
+// sound leave the full one too long for the line.
 std::string GoMessage() {
-  // The sound's state stands beside the pace for as long as it is on.
-  const std::string pace = Tr("pace ") + PaceText() + (StringSoundOn() ? Tr(", sound on") : "");
-  if (!goChange.empty()) return pace + "; " + goChange;
-  return Tr("Press <ESC> to stop animation; + or - for ") + pace;
+  if (!goChange.empty())
+    return FirstThatFits({PaceWords(true) + "; " + goChange, PaceWords(false) + "; " + goChange, goChange});
+  return FirstThatFits({Tr("Press <ESC> to stop animation; + or - for ") + PaceWords(true),
+                        Tr("<ESC> stops; + or - for ") + PaceWords(true),
+                        Tr("<ESC> stops; + or - for ") + PaceWords(false)});
 }
 
 void ShowGoChange(const std::string& change) {

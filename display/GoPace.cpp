@@ -44,11 +44,11 @@ void StepOnce() {
 
 Real PaceInUse() { return goPaces[goPace.index]; }
 
-std::string PaceText() {
+std::string PaceText(bool withMachine) {
   std::string text = "x";
   text += PaceNumber(PaceInUse());
   if (goPace.index == realTimePace) text += Tr(" real time");
-  if (goPace.behind) {
+  if (goPace.behind && withMachine) {
     const Real managed = goPace.managed >= 1 ? std::floor(goPace.managed) : goPace.managed;
     text += Tr(" (machine manages x");
     text += PaceNumber(managed);

@@ -42,8 +42,8 @@ extern GoPaceRecord goPace;
 
 Real PaceInUse();
 // The pace as the message line shows it: "x1 real time", "x1/8", "x20", with
-// " (machine manages x230)" while it falls behind.
-std::string PaceText();
+// " (machine manages x230)" while it falls behind, unless that is left out.
+std::string PaceText(bool withMachine = true);
 // '+' or '-' steps the pace; returns false for any other key.
 bool ChangePace(char key);
 // Go starts or goes on after a stop: no step is owed for the time before.

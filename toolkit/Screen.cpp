@@ -34,9 +34,6 @@ const char* const toolkitBanner = "VENTARIS screen toolkit, version 1.0";
 
 namespace {
 
-// The message bar runs from x 0 to 638 and its text starts in the second
-// column (x 8): 78 characters end at x 631, inside its outline.
-constexpr size_t messageLimit = 78;
 constexpr size_t numberLimit = 80;  // the longest number text NumToStr gives
 constexpr size_t captionLimit = 10;
 
@@ -108,7 +105,7 @@ void ClearScreen() {
 }
 
 void ShowMessage(std::string_view text) {
-  text = text.substr(0, BytesOfGlyphs(text, messageLimit));
+  text = text.substr(0, BytesOfGlyphs(text, messageRoom));
   SetTextStyle(labelFont, HorizDir, labelCharSize);
   SetTextJustify(LeftText, TopText);
   FullScreenViewport();

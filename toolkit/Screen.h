@@ -22,6 +22,11 @@ extern int16_t menuCharSize;      // 1
 extern int16_t boxColor;          // 1
 extern int16_t foregroundColor;   // 15
 
+// The characters the message line shows: the bar runs from x 0 to 638 and its
+// text starts in the second column (x 8), so 78 characters end at x 631,
+// inside its outline. ShowMessage cuts a longer text there.
+inline constexpr size_t messageRoom = 78;
+
 // The one-line version banner that ShowBanner shows.
 extern const char* const toolkitBanner;
 

@@ -1084,5 +1084,7 @@ Das Handbuch: man 6 ventaris
      R"x(am fernen Ende)x"},
     {R"x(VENTARIS screen toolkit, version 1.0)x",
      R"x(VENTARIS Bildschirmwerkzeug, Version 1.0)x"},
+    {R"x(<ESC> stops; + or - for )x",
+     R"x(<ESC> hält an; + oder - für )x"},
 };
 extern const int germanWordCount = static_cast<int>(sizeof germanWords / sizeof germanWords[0]);

@@ -1085,5 +1085,7 @@ El manual: man 6 ventaris
      R"x(en el extremo lejano)x"},
     {R"x(VENTARIS screen toolkit, version 1.0)x",
      R"x(VENTARIS herramientas de pantalla, versión 1.0)x"},
+    {R"x(<ESC> stops; + or - for )x",
+     R"x(<ESC> detiene; + o - para )x"},
 };
 extern const int spanishWordCount = static_cast<int>(sizeof spanishWords / sizeof spanishWords[0]);

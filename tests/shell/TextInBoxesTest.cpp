@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "display/GoPace.h"
 #include "platform/TextEncoding.h"
 #include "platform/TextRecord.h"
 #include "tests/shell/ProgramRun.h"
@@ -177,6 +178,21 @@ const Shown screens[] = {
     {"projector colours", "projector palette: dark on white", "end=fixed plot=modes", [] { LiveKey('P'); }},
     {"sound", "each mode sounds at 1000 times its frequency", "drive=sine end=fixed", [] { LiveKey('S'); }},
     {"pace", "pace ", "", [] { LiveKey('+'); }},
+    {"a pace beyond the machine", " (machine manages x", "n=5 end=fixed dt=0.001",
+     [] {
+       goPace.picturePerSample = false;  // on the clock, so the picture's steps run short
+       GoFor(5);
+       for (int i = 0; i < 12; ++i) ScriptKey('+');
+       ScriptIdle(130);
+     }},
+    {"a pace beyond the machine, the sound on", "each mode sounds at 1000 times its frequency", "n=5 end=fixed dt=0.001",
+     [] {
+       goPace.picturePerSample = false;
+       GoFor(5);
+       ScriptKey('S');
+       for (int i = 0; i < 12; ++i) ScriptKey('+');
+       ScriptIdle(130);
+     }},
     {"damping at its top", "damping ", "drive=sine end=fixed",
      [] {
        GoFor(5);
