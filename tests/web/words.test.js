@@ -222,3 +222,53 @@ test('without JavaScript the page says what it needs in every language', async (
     await plain.close();
   }
 });
+
+// What the string is doing, in the accessibility tree, for a table of runs:
+// Go started and stopped at once, then Step to the next sample as many times
+// as a case asks (a sample every `every` steps of 0.02 s), so that each run
+// stands where the headless program's words for it were checked.
+test('the string\'s words for a table of runs', async (t) => {
+  const english = { prefix: 'String', keys: ['char G', 'char S'] };
+  const cases = [
+    { what: 'a still string', query: '&end=fixed', steps: 0, ...english,
+      sentences: ['Drive: a pulse on its way from the driven end.', 'The string is still.',
+        'Far end: fixed, nothing has reached it yet.'] },
+    { what: 'the pulse back from a fixed end', query: '&end=fixed&every=550', steps: 2, ...english,
+      sentences: ['An upside-down pulse about 50 % along, moving left.',
+        'Far end: fixed, the wave reflected there upside down.'] },
+    { what: 'the pulse back from a free end', query: '&end=free&every=550', steps: 2, ...english,
+      sentences: ['A pulse about 50 % along, moving left.', 'Far end: free, the wave reflected there the right way up.'] },
+    { what: 'a light half into a heavy one', query: '&n=50&left=0.05&right=0.2&dur=1&every=450', steps: 1, ...english,
+      sentences: ['A pulse about 60 % along, moving right, and a smaller one: an upside-down pulse about 30 % along, moving left.'] },
+    { what: 'a standing wave', query: '&end=fixed&drive=sine&mode=3&damp=0.02&every=1000', steps: 3, ...english,
+      sentences: ['Drive: the oscillator at 0.122 Hz, own frequency 3.', 'A standing wave with three loops.'] },
+    { what: 'an unstable run', query: '&dt=0.5&every=60', steps: 1, ...english,
+      sentences: ['The motion is unstable: choose a smaller time step (New data).'] },
+    { what: 'in German, the pulse back from a fixed end', query: '&lang=de&end=fixed&every=550', steps: 2,
+      prefix: 'Saite', keys: ['char G', 'char S'],
+      sentences: ['Ein umgekehrter Puls bei etwa 50 % der Länge, nach links laufend.',
+        'Fernes Ende: fest, die Welle wurde dort umgekehrt reflektiert.'] },
+    { what: 'in Spanish, the pulse back from a free end', query: '&lang=es&end=free&every=550', steps: 2,
+      prefix: 'Cuerda', keys: ['char G', 'char P'],
+      sentences: ['Un pulso a un 50 % del largo, hacia la izquierda.',
+        'Extremo lejano: libre, la onda se reflejó allí derecha.'] },
+  ];
+  for (const c of cases) {
+    await t.test(c.what, async () => {
+      const { page, problems } = await h.OpenPage(browser.browser, `${server.url}?date=${h.testDate}${c.query}`);
+      await h.Settle(page);
+      await h.SendBatch(page, [c.keys[0], 'code 13', 'code 27']);  // Go, stopped at once
+      await h.Settle(page);
+      for (let s = 0; s < c.steps; ++s) {
+        await h.SendBatch(page, [c.keys[1]]);
+        await h.Settle(page);
+      }
+      const tree = await Tree(page);
+      const words = tree.match(new RegExp(`paragraph: "?${c.prefix}: ([^\\n]*)`));
+      assert.ok(words, `a paragraph of the string's words:\n${tree}`);
+      for (const sentence of c.sentences) assert.ok(words[1].includes(sentence), `"${sentence}" in ${words[1]}`);
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+  }
+});
