@@ -41,5 +41,5 @@ int RunBatch(const BatchRequest& request);
 // CSV gives them) into the current folder, under the first free pair of names
 // ventaris-1.png and ventaris-1.csv, ventaris-2.png ... Existing files are
 // never overwritten. The run itself is left as it stands. message names the
-// files, or says why they could not be written; it fits the message line.
+// files, or says why they could not be written (the message line cuts it).
 bool SaveRunFiles(std::string& message);

@@ -118,12 +118,6 @@ bool SaveRunFiles(std::string& message) {
   if (!error.empty()) message = NotSaved(error);
   AbandonOutput(picture);
   AbandonOutput(numbers);
-  // At most 80 bytes, cut before a character rather than inside one.
-  if (message.size() > 80) {
-    size_t cut = 80;
-    while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) --cut;
-    message.resize(cut);
-  }
   return saved;
 }
 
