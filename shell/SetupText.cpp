@@ -175,12 +175,12 @@ std::string PieceRefusal(std::string_view piece, std::string_view previousPair) 
   return Quoted(pairs) + ": a blank inside the value of " + Quoted(previousPair.substr(0, equals));
 }
 
-// The pairs of the text, each into the entry of its key; false with the reason
-// at the first pair that is not key=value of a known key, or repeats a key.
-bool ReadPairs(std::string_view text, SetupEntries& entries, std::string& reason) {
+// Gives visit each piece of the text between separators (a page's query's
+// leading '?' left out), until visit returns false; false then.
+template <typename Visit>
+bool EachPiece(std::string_view text, Visit visit) {
   if (!text.empty() && text.front() == '?') text.remove_prefix(1);  // a page's query as it stands
   size_t i = 0;
-  std::string_view previousPair;
   while (i < text.size()) {
     if (IsSeparator(text[i])) {
       ++i;
@@ -188,8 +188,17 @@ bool ReadPairs(std::string_view text, SetupEntries& entries, std::string& reason
     }
     size_t end = i;
     while (end < text.size() && !IsSeparator(text[end])) ++end;
-    const std::string_view pair = text.substr(i, end - i);
+    if (!visit(text.substr(i, end - i))) return false;
     i = end;
+  }
+  return true;
+}
+
+// The pairs of the text, each into the entry of its key; false with the reason
+// at the first pair that is not key=value of a known key, or repeats a key.
+bool ReadPairs(std::string_view text, SetupEntries& entries, std::string& reason) {
+  std::string_view previousPair;
+  return EachPiece(text, [&](std::string_view pair) {
     const size_t equals = pair.find('=');
     if (equals == std::string_view::npos) {
       reason = PieceRefusal(pair, previousPair);
@@ -207,8 +216,8 @@ bool ReadPairs(std::string_view text, SetupEntries& entries, std::string& reason
     }
     entries.entry[k].given = true;
     entries.entry[k].text = std::string(pair.substr(equals + 1));
-  }
-  return true;
+    return true;
+  });
 }
 
 // The code of a word of the key, or false.
@@ -279,21 +288,17 @@ bool ReadValues(SetupEntries& entries, std::string& reason) {
 
 bool SetupLanguage(std::string_view text, Language& language) {
   bool named = false;
-  if (!text.empty() && text.front() == '?') text.remove_prefix(1);  // a page's query as it stands
-  for (size_t i = 0; i < text.size();) {
-    size_t end = i;
-    while (end < text.size() && !IsSeparator(text[end])) ++end;
-    const std::string_view pair = text.substr(i, end - i);
-    i = end + 1;
+  EachPiece(text, [&](std::string_view pair) {
     const size_t equals = pair.find('=');
     const int k = equals == std::string_view::npos ? -1 : KeyIndex(pair.substr(0, equals));
     int32_t code = 0;
-    if (k < 0 || setupKeys[k].field != languageField || setupKeys[k].screen != SetupScreen::View ||
-        !WordCode(setupKeys[k], pair.substr(equals + 1), code))
-      continue;
-    language = static_cast<Language>(code);
-    named = true;
-  }
+    if (k >= 0 && setupKeys[k].field == languageField && setupKeys[k].screen == SetupScreen::View &&
+        WordCode(setupKeys[k], pair.substr(equals + 1), code)) {
+      language = static_cast<Language>(code);
+      named = true;
+    }
+    return true;
+  });
   return named;
 }
 
