@@ -172,10 +172,6 @@ void GoPicture() {
   AnnounceStringWords(false);  // a few times a second, and only new words
 }
 
-}  // namespace
-
-namespace {
-
 // The pace and, for as long as it is on, the sound's state.
 std::string PaceWords(bool withMachine) {
   return Tr("pace ") + PaceText(withMachine) + (StringSoundOn() ? Tr(", sound on") : "");
