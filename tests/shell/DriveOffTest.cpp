@@ -20,29 +20,11 @@
 #include "shell/MainProgram.h"
 #include "shell/SetupText.h"
 #include "tests/common/ResetLayers.h"
+#include "tests/shell/CommandAnswer.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Answer {
-  int code;
-  std::string err;
-};
-
-// The command line answered, then the batch run as main runs it.
-Answer RunCommand(std::vector<const char*> args) {
-  ResetEveryLayer();
-  programStart = ProgramStart{};
-  args.insert(args.begin(), "ventaris");
-  Answer a{};
-  ::testing::internal::CaptureStderr();
-  a.code = AnswerCommandLine(static_cast<int>(args.size()), args.data(), stdout, stderr);
-  if (a.code < 0 && batchCommand.batch) a.code = RunBatchCommand();
-  a.err = ::testing::internal::GetCapturedStderr();
-  programStart = ProgramStart{};
-  return a;
-}
 
 std::string Folder(const char* name) {
   const std::string folder = std::string(VENTARIS_TEST_OUTPUT) + "/drive-off-" + name;
@@ -75,7 +57,7 @@ constexpr size_t timeColumn = 0, drivenColumn = 1, kineticColumn = 32, potential
 // string's energy then falls as exp(-gamma t).
 TEST(DriveOff, ABatchRunShowsTheRingDown) {
   const std::string path = Folder("csv") + "/ring.csv";
-  const Answer a = RunCommand(
+  const CommandAnswer a = AnswerAndRun(
       {"--setup", "end=fixed drive=sine mode=3 damp=0.01 off=300", "--csv", path.c_str(), "--to", "600"});
   ASSERT_EQ(a.code, 0) << a.err;
   const std::vector<std::vector<double>> rows = Rows(path);
@@ -122,7 +104,7 @@ TEST(DriveOff, TheKeyIsCheckedAndWrittenBack) {
 
 TEST(DriveOff, TheBatchOutputsRefuseTheHand) {
   const std::string path = Folder("hand") + "/hand.csv";
-  const Answer a = RunCommand({"--setup", "drive=hand", "--csv", path.c_str(), "--to", "10"});
+  const CommandAnswer a = AnswerAndRun({"--setup", "drive=hand", "--csv", path.c_str(), "--to", "10"});
   EXPECT_EQ(a.code, 2);
   EXPECT_NE(a.err.find("drive=hand"), std::string::npos) << a.err;
   EXPECT_FALSE(fs::exists(path));

@@ -12,32 +12,7 @@
 #include "shell/BatchCommand.h"
 #include "shell/CommandLine.h"
 #include "shell/KeptSetup.h"
-#include "tests/common/ResetLayers.h"
-
-namespace {
-
-struct ModesAnswer {
-  int code;
-  std::string out, err;
-};
-
-// The command line answered, then the batch run as main runs it.
-ModesAnswer AskForModes(std::vector<const char*> args) {
-  ResetEveryLayer();
-  programStart = ProgramStart{};
-  args.insert(args.begin(), "ventaris");
-  ModesAnswer a{};
-  ::testing::internal::CaptureStdout();
-  ::testing::internal::CaptureStderr();
-  a.code = AnswerCommandLine(static_cast<int>(args.size()), args.data(), stdout, stderr);
-  if (a.code < 0 && batchCommand.batch) a.code = RunBatchCommand();
-  a.out = ::testing::internal::GetCapturedStdout();
-  a.err = ::testing::internal::GetCapturedStderr();
-  programStart = ProgramStart{};
-  return a;
-}
-
-}  // namespace
+#include "tests/shell/CommandAnswer.h"
 
 // The closed forms of a uniform string, the driven end held: a fixed end's
 // f_n = sqrt(K/m)/pi sin(n pi / 2N), a free end's sin((2n - 1) pi / (4N - 2)).
@@ -52,7 +27,7 @@ TEST(ModesOutput, WritesTheOwnFrequenciesOneALine) {
                {"end=free n=12 k=4.8", 12, 4.8, 0.2, true},
                {"end=fixed n=50 left=0.05 right=0.05 k=0.3", 50, 0.3, 0.05, false}};
   for (const Case& c : cases) {
-    const ModesAnswer a = AskForModes({"--setup", c.setup, "--modes"});
+    const CommandAnswer a = AnswerAndRun({"--setup", c.setup, "--modes"});
     EXPECT_EQ(a.code, 0) << c.setup << ": " << a.err;
     EXPECT_EQ(a.err, "") << c.setup;
     std::istringstream lines(a.out);
@@ -81,21 +56,21 @@ TEST(ModesOutput, WritesTheOwnFrequenciesOneALine) {
 // --modes takes no value and goes with --setup alone.
 TEST(ModesOutput, AnAbsorbingEndHasNone) {
   for (auto args : {std::vector<const char*>{"--modes"}, std::vector<const char*>{"--setup", "n=20", "--modes"}}) {
-    const ModesAnswer a = AskForModes(args);
+    const CommandAnswer a = AnswerAndRun(args);
     EXPECT_EQ(a.code, usageErrorCode);
     EXPECT_EQ(a.out, "");
     EXPECT_EQ(a.err,
               "ventaris: There is no standing wave with an absorbing end: the own frequencies need end=fixed or "
               "end=free\n");
   }
-  ModesAnswer a = AskForModes({"--setup", "n=1 end=fixed", "--modes"});
+  CommandAnswer a = AnswerAndRun({"--setup", "n=1 end=fixed", "--modes"});
   EXPECT_EQ(a.code, usageErrorCode);
   EXPECT_EQ(a.out, "");
   EXPECT_EQ(a.err, "ventaris: a string of one mass has no own mode: it needs n=2 or more\n");
-  a = AskForModes({"--modes", "--png", "x.png", "--at", "1"});
+  a = AnswerAndRun({"--modes", "--png", "x.png", "--at", "1"});
   EXPECT_EQ(a.code, usageErrorCode);
   EXPECT_EQ(a.err.rfind("ventaris: only one of --png, --gif, --csv, --modes-csv, --wav, --modes, --sweep and --describe at a time\n", 0), 0u) << a.err;
-  a = AskForModes({"--setup", "mode=3", "--modes"});
+  a = AnswerAndRun({"--setup", "mode=3", "--modes"});
   EXPECT_EQ(a.code, usageErrorCode);
   EXPECT_EQ(a.err, "ventaris: mode=3: There is no standing wave with an absorbing end: mode number must be 0\n");
 }

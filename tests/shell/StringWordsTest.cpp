@@ -11,29 +11,14 @@
 #include "shell/BatchCommand.h"
 #include "shell/BatchRun.h"
 #include "shell/CommandLine.h"
+#include "tests/shell/CommandAnswer.h"
 #include "tests/shell/ProgramRun.h"
 
 namespace {
 
-struct Answer {
-  int code;
-  std::string out, err;
-};
-
-// The command line answered, then the batch run as main runs it.
-Answer Describe(const std::string& setup, const std::string& time) {
-  ResetEveryLayer();
-  programStart = ProgramStart{};
-  std::vector<const char*> args{"ventaris", "--setup", setup.c_str(), "--describe", "--at", time.c_str()};
-  Answer a{};
-  ::testing::internal::CaptureStdout();
-  ::testing::internal::CaptureStderr();
-  a.code = AnswerCommandLine(static_cast<int>(args.size()), args.data(), stdout, stderr);
-  if (a.code < 0 && batchCommand.batch) a.code = RunBatchCommand();
-  a.out = ::testing::internal::GetCapturedStdout();
-  a.err = ::testing::internal::GetCapturedStderr();
-  programStart = ProgramStart{};
-  return a;
+// The words of the run at a time, as --describe gives them.
+CommandAnswer Describe(const std::string& setup, const std::string& time) {
+  return AnswerAndRun({"--setup", setup.c_str(), "--describe", "--at", time.c_str()});
 }
 
 // The recorded words of one kind, in order.
@@ -92,7 +77,7 @@ TEST(StringWords, DescribeTellsWhatTheStringIsDoingAtATime) {
       {"an unstable run", "dt=0.5", "30", {"The motion is unstable: choose a smaller time step (New data)."}},
   };
   for (const Case& c : cases) {
-    const Answer a = Describe(c.setup, c.time);
+    const CommandAnswer a = Describe(c.setup, c.time);
     EXPECT_EQ(a.code, std::string(c.what) == "an unstable run" ? unstableRunCode : 0) << c.what << ": " << a.err;
     ASSERT_FALSE(a.out.empty()) << c.what;
     EXPECT_EQ(a.out.back(), '\n') << c.what << ": one line";
@@ -130,7 +115,7 @@ TEST(StringWords, DescribeInGermanAndSpanish) {
       {"lang=es dt=0.5", "30", {"Movimiento inestable: elija un paso de tiempo menor (Datos)."}},
   };
   for (const Case& c : cases) {
-    const Answer a = Describe(c.setup, c.time);
+    const CommandAnswer a = Describe(c.setup, c.time);
     for (const char* sentence : c.sentences)
       EXPECT_NE(a.out.find(sentence), std::string::npos) << c.setup << ": \"" << sentence << "\" is not in\n" << a.out;
   }
@@ -150,19 +135,10 @@ TEST(StringWords, DescribeIsReadAsTheOtherOutputsAre) {
       {{"--describe", "--at", "1e12"}, "ventaris: refused: the run would take about "},
   };
   for (const Case& c : cases) {
-    ResetEveryLayer();
-    std::vector<const char*> args{"ventaris"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    int code = AnswerCommandLine(static_cast<int>(args.size()), args.data(), stdout, stderr);
-    if (code < 0 && batchCommand.batch) code = RunBatchCommand();
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    programStart = ProgramStart{};
-    EXPECT_EQ(code, usageErrorCode) << c.error;
-    EXPECT_EQ(err.rfind(c.error, 0), 0u) << "expected " << c.error << "got " << err;
-    EXPECT_EQ(out, "") << c.error;
+    const CommandAnswer a = AnswerAndRun(c.args);
+    EXPECT_EQ(a.code, usageErrorCode) << c.error;
+    EXPECT_EQ(a.err.rfind(c.error, 0), 0u) << "expected " << c.error << "got " << a.err;
+    EXPECT_EQ(a.out, "") << c.error;
   }
 }
 
@@ -189,7 +165,7 @@ TEST_F(WindowWords, GoStoppedSaysWhatDescribeSaysAtThatTime) {
     const std::string window = states.back();
     char time[32];
     std::snprintf(time, sizeof time, "%.17g", simTime);
-    const Answer a = Describe(c.setup, time);
+    const CommandAnswer a = Describe(c.setup, time);
     EXPECT_EQ(window + "\n", a.out) << c.setup << " stopped at " << time << " s";
   }
 }
