@@ -8,17 +8,12 @@
 
 #include "platform/Graphics.h"
 #include "platform/headless/Headless.h"
+#include "tests/platform/HeadlessGraphics.h"
 
 namespace {
 
-class Graphics : public ::testing::Test {
+class Graphics : public HeadlessGraphics {
  protected:
-  void SetUp() override {
-    UseHeadlessBackend();
-    int16_t driver = VGA, mode = VGAMed;
-    InitGraph(driver, mode, "");
-    ASSERT_EQ(GraphResult(), grOk);
-  }
   static int Px(int x, int y) { return PagePixel(ActivePage(), x, y); }
   // Pixels of colour c inside the absolute rectangle.
   static int Count(int x1, int y1, int x2, int y2, int c) {

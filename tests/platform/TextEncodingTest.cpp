@@ -11,6 +11,7 @@
 #include "platform/Graphics.h"
 #include "platform/TextEncoding.h"
 #include "platform/headless/Headless.h"
+#include "tests/platform/HeadlessGraphics.h"
 
 namespace {
 
@@ -26,15 +27,7 @@ std::vector<bool> DrawnCell(const std::string& text) {
   return cell;
 }
 
-class TextEncoding : public ::testing::Test {
- protected:
-  void SetUp() override {
-    UseHeadlessBackend();
-    int16_t driver = VGA, mode = VGAMed;
-    InitGraph(driver, mode, "");
-    ASSERT_EQ(GraphResult(), grOk);
-  }
-};
+using TextEncoding = HeadlessGraphics;
 
 TEST_F(TextEncoding, EveryGermanAndSpanishLetterDrawsAGlyphOfItsOwn) {
   const std::vector<std::string> letters = {"ä", "ö", "ü", "Ä", "Ö", "Ü", "ß", "á", "é",

@@ -7,16 +7,14 @@
 #include "platform/Graphics.h"
 #include "platform/TextRecord.h"
 #include "platform/headless/Headless.h"
+#include "tests/platform/HeadlessGraphics.h"
 
 namespace {
 
-class TextRecord : public ::testing::Test {
+class TextRecord : public HeadlessGraphics {
  protected:
   void SetUp() override {
-    UseHeadlessBackend();
-    int16_t driver = VGA, mode = VGAMed;
-    InitGraph(driver, mode, "");
-    ASSERT_EQ(GraphResult(), grOk);
+    HeadlessGraphics::SetUp();
     StartTextRecording();
   }
   void TearDown() override { StopTextRecording(); }
