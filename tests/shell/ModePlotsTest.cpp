@@ -22,19 +22,6 @@ using ModePlots = ProgramRun;
 
 constexpr int yellow = 14, lightBlue = 9, lightGreen = 10;
 
-// The options with the plot type (and any further keys), the template data
-// accepted, Go for `frames` frames, then Escape; Step afterwards when asked.
-void ScriptPlot(const char* optionsKeys, int frames, bool step) {
-  ScriptKey('N');
-  ScriptText(optionsKeys);
-  ScriptKey(enterKey);
-  ScriptKey(enterKey);
-  ScriptIdle(frames);
-  ScriptKey(escapeKey);
-  if (step) ScriptKey('S');
-  ScriptEnd();
-}
-
 // The pixel of world point (x, y) of a scale in a viewport, on the screen.
 void ScreenPixel(int16_t viewport, int16_t scale, Real x, Real y, int& px, int& py) {
   const ViewportRec& v = viewports[viewport];
@@ -51,7 +38,7 @@ TEST_F(ModePlots, BarsOfTheModesOverTheirFrequencies) {
   // its own, and the far end follows.
   for (const char* keys : {"3\t\t\t\t\t12", "3\t\t\t\t\t23"}) {
     SetUp();
-    ScriptPlot(keys, 12, true);
+    ScriptGraphs(keys, 12, true);
     ASSERT_EQ(Run(), scriptUsedUp) << keys;
     ASSERT_EQ(plotType, 3);
     ASSERT_TRUE(farEnd == fixedEnd || farEnd == freeEnd) << keys;
@@ -171,7 +158,7 @@ TEST_F(ModePlots, TheBalanceLegendsStandAboveTheGraphs) {
 // The balance: the work (white) and the absorbed energy (light green) of a
 // pulse that has left through the absorbing end, each at its last sample.
 TEST_F(ModePlots, TheBalanceDrawsItsCurves) {
-  ScriptPlot("4", 150, true);
+  ScriptGraphs("4", 150, true);
   ASSERT_EQ(Run(), scriptUsedUp);
   ASSERT_EQ(plotType, 4);
   ASSERT_GT(energyBalance.absorbed, 0.9 * energyBalance.work) << "the pulse has left";

@@ -74,6 +74,19 @@ inline void ScriptStart(unsigned char firstChoice) {
   ScriptKey(enterKey);
 }
 
+// New data from the introduction, the options keys, the template data accepted,
+// Go for a number of frames, then Escape, and Step after it when asked.
+inline void ScriptGraphs(std::string_view optionsKeys, int frames, bool step = false) {
+  ScriptKey('N');
+  ScriptText(optionsKeys);
+  ScriptKey(enterKey);
+  ScriptKey(enterKey);
+  ScriptIdle(frames);
+  ScriptKey(escapeKey);
+  if (step) ScriptKey('S');
+  ScriptEnd();
+}
+
 // Help as the first choice, so that the options screen comes first and takes
 // optionsKeys (Enter accepts it); then the help page left and Quit.
 inline void ScriptOptionsThenQuit(std::string_view optionsKeys = "\r") {

@@ -40,18 +40,6 @@ std::vector<uint32_t> PngColours(const std::string& path, unsigned& width) {
   return colours;
 }
 
-// Starts from the introduction with New data, takes the options keys, accepts
-// the template data, lets the pulse run for some frames and stops it.
-void ScriptGraphs(const char* optionsKeys, int frames) {
-  ScriptKey('N');
-  ScriptText(optionsKeys);
-  ScriptKey(enterKey);
-  ScriptKey(enterKey);
-  ScriptIdle(frames);
-  ScriptKey(escapeKey);
-  ScriptEnd();
-}
-
 TEST_F(ProjectorPalette, EveryScreenIsTheSamePageInOtherColours) {
   struct Screen {
     const char* name;

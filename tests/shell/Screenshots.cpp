@@ -13,18 +13,6 @@ namespace {
 
 using Screenshots = ProgramRun;
 
-// Starts from the introduction with New data, takes the options keys, accepts
-// the template data, lets the pulse run for a number of frames and stops it.
-void ScriptGraphs(const char* optionsKeys, int frames) {
-  ScriptKey('N');
-  ScriptText(optionsKeys);
-  ScriptKey(enterKey);
-  ScriptKey(enterKey);
-  ScriptIdle(frames);
-  ScriptKey(escapeKey);
-  ScriptEnd();
-}
-
 // Options: time graphs of masses 5 and 10 (y), a frame every 50 steps,
 // Verlet, a fixed end; then the data screen's oscillator, mode 3, gamma 0.02.
 void ScriptStandingWave() {
