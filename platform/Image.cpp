@@ -78,7 +78,6 @@ void GetImage(int x1, int y1, int x2, int y2, void* bitmap) {
   WriteHeader(out, static_cast<uint16_t>(w), static_cast<uint16_t>(h));
   const uint8_t* page = graphics.pages[graphics.active];
   int64_t left = AbsX(std::min(x1, x2)), top = AbsY(std::min(y1, y2));
-  if (textRecording != nullptr) NoteImageTaken(bitmap, left, top, w, h);
   int64_t rowBytes = (w + 1) / 2;
   uint8_t* row = out + headerBytes;
   for (int64_t j = 0; j < h; ++j, row += rowBytes) {
@@ -87,6 +86,7 @@ void GetImage(int x1, int y1, int x2, int y2, void* bitmap) {
     if (y < 0 || y >= screenHeight) continue;
     PackRow(page + y * screenWidth, left, w, row);
   }
+  if (textRecording != nullptr) NoteImageTaken(bitmap, left, top, w, h);
 }
 
 // The image's columns first..last (all on the screen) of one row go to the
