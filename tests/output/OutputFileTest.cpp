@@ -129,7 +129,7 @@ TEST(OutputFile, AReadOnlyFileIsRefusedAndLeft) {
 // (a rename is the only way to replace it whole), the folder named as the
 // reason, the file left.
 TEST(OutputFile, AFileInAFolderClosedToTheUserIsRefusedForItsFolder) {
-  if (!CanDropRoot()) GTEST_SKIP() << "needs root to run as another user";
+  if (!CanDropRoot()) GTEST_SKIP() << "needs root to run as another user, and a test folder other users can reach";
   const std::string folder = TestFolder("closed-folder");
   const std::string path = folder + "/open.csv";
   std::ofstream(path) << "kept";

@@ -3,6 +3,7 @@
 // output and standard error caught in files of the test's own folder, as root
 // or, when the tests run as root, as the unprivileged user nobody.
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -109,7 +110,26 @@ inline Ran RunProgram(const std::string& folder, const std::vector<std::string>&
   return Ran{status, FileText(started.out), FileText(started.err)};
 }
 
+// Whether nobody can reach the test output: a checkout inside a folder closed
+// to other users (a home of mode 700, a folder mktemp -d made) keeps it out.
+inline bool NobodyReachesTestOutput() {
+  static const bool reached = [] {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      if (setgroups(0, nullptr) != 0 || setresgid(nobodyId, nobodyId, nobodyId) != 0 ||
+          setresuid(nobodyId, nobodyId, nobodyId) != 0)
+        _exit(2);
+      _exit(access(VENTARIS_TEST_OUTPUT, X_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }();
+  return reached;
+}
+
 // Whether the tests can run a part as another user.
-inline bool CanDropRoot() { return geteuid() == 0 && access("/usr/bin/setpriv", X_OK) == 0; }
+inline bool CanDropRoot() {
+  return geteuid() == 0 && access("/usr/bin/setpriv", X_OK) == 0 && NobodyReachesTestOutput();
+}
 
 }  // namespace programruns
